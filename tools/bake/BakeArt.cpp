@@ -1,0 +1,159 @@
+#include "bake/BakeArt.h"
+
+#include <map>
+
+#include <nlohmann/json.hpp>
+
+#include "bake/Packing.h"
+#include "bake/Parallel.h"
+#include "bake/Sheet.h"
+
+namespace bake {
+namespace {
+
+using Json = nlohmann::json;
+using Atlas = std::map<std::string, Sprite>; // by id
+
+void Add(Atlas& atlas, const Sprite& sprite) {
+    if (sprite.PixelWidth() > maxSpriteSize || sprite.PixelHeight() > maxSpriteSize) {
+        Fail("bakes to {} x {} pixels; expected at most {} a side (lower its data-scale)", sprite.PixelWidth(),
+             sprite.PixelHeight(), maxSpriteSize);
+    }
+    const auto [entry, isNew] = atlas.emplace(sprite.id, sprite);
+    if (!isNew) Fail("the name is taken by {}", entry->second.origin);
+}
+
+std::map<std::string, Atlas> ReadAtlases(const Path& art, Report& report) {
+    std::vector<Path> sheets = ListFiles(art, ".svg");
+    const auto atlasOf = [&](const Path& sheet) { return sheet.lexically_relative(art).begin()->stem().string(); };
+    std::erase_if(sheets, [&](const Path& sheet) { return atlasOf(sheet) == sharedFolderName; });
+
+    std::vector<std::vector<Sprite>> sprites(sheets.size());
+    ParallelFor(sheets.size(),
+                [&](std::size_t i) { sprites[i] = ReadSheet(sheets[i], art / sharedFolderName, report); });
+
+    std::map<std::string, Atlas> atlases;
+    for (std::size_t i = 0; i < sheets.size(); ++i) {
+        for (const Sprite& sprite : sprites[i]) {
+            report.Attempt(sprite.origin, [&] { Add(atlases[atlasOf(sheets[i])], sprite); });
+        }
+    }
+    return atlases;
+}
+
+/// What the index says of a sprite before it is packed.
+Json Describe(const Sprite& sprite) {
+    Json entry{{"box", {sprite.box.x, sprite.box.y, sprite.box.width, sprite.box.height}}};
+    if (sprite.slice) entry["slice"] = *sprite.slice;
+    return entry;
+}
+
+std::string KeyOf(const Atlas& atlas) {
+    std::string sources;
+    for (const auto& [id, sprite] : atlas) {
+        sources += fmt::format("{} {} {} {}\n", id, sprite.Key(), sprite.tile, Describe(sprite).dump());
+    }
+    return Hash(sources);
+}
+
+/// Bakes atlases one by one. Beside its pages each leaves a manifest, by which the next bake knows it is up to date.
+class AtlasBaker {
+public:
+    AtlasBaker(Path output, const Cache& cache, Report& report)
+        : output(std::move(output)), cache(cache), report(report) {}
+
+    void Bake(const std::string& name, const Atlas& atlas) {
+        const Path file = output / (name + ".atlas");
+        const std::string key = KeyOf(atlas);
+        Json manifest = std::filesystem::exists(file) ? Json::parse(ReadFile(file), nullptr, false) : Json();
+        if (!IsCurrent(manifest, key)) {
+            std::filesystem::remove(file);
+            manifest = WritePages(name, atlas);
+            manifest["key"] = key;
+            WriteFile(file, manifest.dump());
+        }
+        written.insert(file);
+        AddToIndex(name, manifest);
+    }
+
+    void Finish() {
+        const Path file = output / "index.json";
+        WriteFile(file, index.dump());
+        written.insert(file);
+        RemoveOtherFiles(output, written);
+    }
+
+private:
+    Path FileOf(const Json& page) const { return output / page.at("file").get<std::string>(); }
+
+    bool IsCurrent(const Json& manifest, const std::string& key) const {
+        const auto exists = [&](const Json& page) { return std::filesystem::exists(FileOf(page)); };
+        return manifest.is_object() && manifest.value("key", "") == key &&
+               std::ranges::all_of(manifest.at("pages"), exists);
+    }
+
+    std::vector<Piece> Render(const Atlas& atlas) const {
+        std::vector<Piece> pieces(atlas.size());
+        std::atomic<bool> complete = true;
+        ParallelFor(atlas.size(), [&](std::size_t i) {
+            const Sprite& sprite = std::next(atlas.begin(), static_cast<std::ptrdiff_t>(i))->second;
+            const bool drawn = report.Attempt(sprite.origin, [&] {
+                pieces[i].image = Image::FromQoi(cache.Fetch(sprite.Key(), [&] { return sprite.Render().ToQoi(); }));
+                pieces[i].tile = sprite.tile;
+            });
+            if (!drawn) complete = false;
+        });
+        if (!complete) Fail("left out, since one of its sprites cannot be drawn");
+        return pieces;
+    }
+
+    Json WritePages(const std::string& name, const Atlas& atlas) const {
+        std::vector<Piece> pieces = Render(atlas);
+        Json pages = Json::array();
+        for (const Image& page : Pack(pieces)) {
+            const std::string file = fmt::format("{}.{}.qoi", name, pages.size());
+            WriteFile(output / file, page.ToQoi());
+            pages.push_back({{"file", file}, {"width", page.Width()}, {"height", page.Height()}});
+        }
+
+        Json sprites = Json::object();
+        for (auto piece = pieces.begin(); const auto& [id, sprite] : atlas) {
+            Json& entry = sprites[id] = Describe(sprite);
+            entry["page"] = piece->page;
+            entry["rect"] = {piece->x, piece->y, piece->image.Width(), piece->image.Height()};
+            if (piece->image.IsOpaque()) entry["opaque"] = true;
+            ++piece;
+        }
+        return {{"pages", pages}, {"sprites", sprites}};
+    }
+
+    void AddToIndex(const std::string& name, const Json& manifest) {
+        const std::size_t firstPage = index["pages"].size();
+        for (const Json& page : manifest.at("pages")) {
+            index["pages"].push_back(page);
+            written.insert(FileOf(page));
+        }
+        for (const auto& [id, sprite] : manifest.at("sprites").items()) {
+            Json& entry = index["sprites"][fmt::format("{}/{}", name, id)] = sprite;
+            entry["page"] = firstPage + sprite.at("page").get<std::size_t>();
+        }
+    }
+
+    Path output;
+    const Cache& cache;
+    Report& report;
+    Json index{{"pages", Json::array()}, {"sprites", Json::object()}};
+    std::set<Path> written;
+};
+
+} // namespace
+
+void BakeArt(const Path& art, const Path& output, const Cache& cache, Report& report) {
+    AtlasBaker baker(output, cache, report);
+    for (const auto& entry : ReadAtlases(art, report)) {
+        report.Attempt((art / entry.first).string(), [&] { baker.Bake(entry.first, entry.second); });
+    }
+    baker.Finish();
+}
+
+} // namespace bake
