@@ -1,0 +1,4 @@
+// shader: Custom/ScreenColorOverlay
+void main() {
+    fragColor = vColor;
+}
