@@ -1,0 +1,45 @@
+-- The names that content may use.
+return {
+  -- By build index, from 0. The first is opened at launch; 1 to 7 are the stages.
+  scenes = { "Splash", "Woods" },
+
+  tags = {
+    "MainCamera", "Player", "Spawn", "EnemyKill", "Star", "Magnet", "Shield", "Enemy", "Meteor",
+    "PlayerBullet", "WingBullet", "SideBullet", "Laser", "Tesla", "Blades", "Bomb",
+    "Skill", "SkillPass", "SkillContinuous", "Mace", "MineExplosion", "LongBullet",
+  },
+
+  -- An object that names no layer is on its parent's.
+  layers = {
+    "Default", "UI", "ScreenOverlay",
+    "Hero",
+    "HeroWeapon", -- shots, weapons and skills
+    "Shield",
+    "BombField",
+    "Magnet",
+    "Pickup",
+    "EnemyPlane", -- whatever the hero can ram
+    "EnemyGround",
+    "BossPart",
+    "EnemyBullet",
+    "Spawn", -- the lines that ride with the view
+    "SpawnTrigger", -- what they set off
+  },
+
+  -- Which layers can touch. It holds both ways.
+  contacts = {
+    Default = { "Default" },
+    Hero = { "EnemyPlane", "EnemyBullet", "Pickup" },
+    HeroWeapon = { "EnemyPlane", "EnemyGround", "BossPart" },
+    Shield = { "EnemyPlane", "EnemyBullet" },
+    BombField = { "EnemyPlane", "EnemyGround", "BossPart", "EnemyBullet" },
+    Magnet = { "Pickup" },
+    Spawn = { "SpawnTrigger" },
+  },
+
+  -- Back to front.
+  sortingLayers = {
+    "Ground", "GroundUnits", "Shadows", "Clouds", "Default", "Pickups",
+    "HeroShots", "Hero", "Effects", "EnemyShots", "Overlay", "UI",
+  },
+}

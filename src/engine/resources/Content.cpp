@@ -1,0 +1,89 @@
+#include "engine/resources/Content.h"
+
+#include "engine/resources/Files.h"
+#include "engine/resources/ObjectBuilder.h"
+#include "engine/scene/World.h"
+
+namespace engine {
+namespace {
+
+std::string ScenePath(std::string_view name) {
+    return PathInside("scenes", fmt::format("{}.lua", name));
+}
+
+} // namespace
+
+Content& Content::Current() {
+    return World::Current().Use<Content>();
+}
+
+Content::Content() : folder(World::Current().platform.assetFolder), lua(folder + "/lib") {
+    const Value& table = File("settings.lua");
+    settings = Within("settings.lua", [&] { return Settings::From(table); });
+}
+
+const Value& Content::File(const std::string& path) {
+    auto found = files.find(path);
+    if (found == files.end()) {
+        Value value = Within(path, [&] { return lua.Evaluate(ReadFile(PathInside(folder, path)), "line"); });
+        found = files.emplace(path, std::move(value)).first;
+    }
+    return found->second;
+}
+
+void Content::RequireScene(std::string_view name) const {
+    if (!FileExists(PathInside(folder, ScenePath(name)))) Fail("there is no scene \"{}\"", name);
+}
+
+std::vector<std::unique_ptr<Object>> Content::BuildScene(std::string_view name) {
+    const std::string path = ScenePath(name);
+    const Value& description = File(path);
+    return Within(path, [&] { return ObjectBuilder(*this).Build(description); });
+}
+
+Object& Content::Template(std::string_view path) {
+    const std::string file = PathInside("resources", fmt::format("{}.lua", path));
+    const Value& description = File(file);
+    return Within(file, [&]() -> Object& { return InlineTemplate(description); });
+}
+
+Object& Content::InlineTemplate(const Value& description) {
+    const Table* key = &description.AsTable();
+    if (const auto found = templates.find(key); found != templates.end()) return *found->second;
+    if (std::ranges::count(building, key) > 0) Fail("the template refers to itself");
+
+    building.push_back(key);
+    std::vector<std::unique_ptr<Object>> roots;
+    try {
+        roots = ObjectBuilder(*this).Build(description);
+    } catch (...) {
+        building.pop_back();
+        throw;
+    }
+    building.pop_back();
+    if (roots.size() != 1) Fail("expected one object as a template, found {}", roots.size());
+    return *(templates[key] = std::move(roots.front()));
+}
+
+std::vector<std::unique_ptr<Object>> Content::BuildSource(std::string_view source) {
+    // Kept like a file, because caches are keyed by the addresses of its tables.
+    const Value& description = files[fmt::format("source {}", files.size())] = lua.Evaluate(source, "source");
+    return ObjectBuilder(*this).Build(description);
+}
+
+std::vector<std::string> Content::CheckAll() {
+    std::vector<std::string> mistakes;
+    const auto attempt = [&mistakes](auto load) {
+        try {
+            load();
+        } catch (const std::exception& mistake) {
+            mistakes.emplace_back(mistake.what());
+        }
+    };
+    for (const std::string& name : settings.scenes) attempt([&] { RequireScene(name); });
+    for (const std::string& name : ListFiles(folder + "/scenes", ".lua")) attempt([&] { BuildScene(name); });
+    for (const std::string& path : ListFiles(folder + "/resources", ".lua")) attempt([&] { Template(path); });
+    return mistakes;
+}
+
+} // namespace engine

@@ -1,0 +1,74 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/scene/World.h"
+#include "game/core/Prelude.h"
+#include "platform/headless/ManualClock.h"
+#include "platform/headless/MemoryStoreFile.h"
+
+namespace harness {
+
+struct GameOptions {
+    std::uint64_t seed = 1;
+    int width = 720;
+    int height = 1280;
+};
+
+/// The real game on a host with no window, stepped by hand at 60 frames a second. It is launched with no scene open,
+/// so a save can be prepared through Store first.
+class Game {
+public:
+    static constexpr float FrameTime = 1.0f / 60;
+
+    explicit Game(GameOptions options = {});
+    Game(const Game&) = delete;
+    ~Game();
+
+    /// Opens a scene and runs its first frame.
+    void Open(std::string scene);
+    /// Adds the objects of a piece of Lua ("return { name = ... }") to the scene. Returns the first.
+    Handle<Object> Spawn(std::string_view source);
+
+    void Step(int frames = 1);
+    /// Real seconds, whatever the time scale.
+    void Run(float seconds);
+    /// Steps until the condition holds; false when the time runs out first.
+    [[nodiscard]] bool RunUntil(const std::function<bool()>& condition, float limitSeconds = 10);
+
+    /// Input, in screen pixels from the lower left corner. Each call runs the frames it takes.
+    void Press(Vec2 point);
+    void MoveTo(Vec2 point);
+    void Release();
+    void Tap(Vec2 point);
+    void Drag(Vec2 from, Vec2 to, float seconds = 0.3f);
+    void Back();
+    void SetFocus(bool focused);
+
+    /// Quits and launches again, with no scene open.
+    void Relaunch();
+    /// The same without quitting: only what was forced to disk is still there.
+    void Crash();
+
+    /// The errors logged since the last call.
+    std::vector<std::string> TakeErrors();
+    int ErrorCount() const { return static_cast<int>(errors.size()); }
+    /// Whether a line that contains the text has been logged.
+    bool Logged(std::string_view text) const;
+
+    platform::MemoryStoreFile storeFile;
+    platform::ManualClock clock; ///< moves with the frames
+    Platform host;
+
+private:
+    GameOptions options;
+    std::vector<std::string> lines, errors;
+    Log::Sink earlierSink;
+    std::optional<World> world;
+};
+
+} // namespace harness
