@@ -11,6 +11,7 @@ public:
     static void Describe(TypeInfo<Probe>& type);
 
     void Note(std::string_view what);
+    Routine Linger();
 
     static inline std::string journal;
     static inline int shared = 5;
@@ -22,7 +23,6 @@ public:
 
 private:
     void Ping();
-    Routine Linger();
 
     void OnCreate() override { Note("create"); }
     void OnEnable() override { Note("enable"); }

@@ -1,0 +1,42 @@
+# What play, test and dev share: installing packages and building. Progress goes to standard error.
+set -euo pipefail
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+
+# packages [tests]: the names in packages.txt, with or without those for the tests.
+packages() {
+    awk -v tests="${1:-}" '/^\[tests\]/ { if (!tests) exit; next } /^[^#]/' "$root/scripts/packages.txt"
+}
+
+# install_missing PACKAGE...
+install_missing() {
+    if ! command -v apt-get >/dev/null; then
+        [ -d "$root/build" ] || echo "This is not Debian. Your system's counterparts of these are needed: $*" >&2
+        return
+    fi
+    local installed package missing=() sudo=()
+    installed=$(dpkg-query -W -f '${db:Status-Status} ${Package}\n' "$@" 2>/dev/null || true)
+    for package; do
+        grep -qxF "installed $package" <<<"$installed" || missing+=("$package")
+    done
+    [ ${#missing[@]} -gt 0 ] || return 0
+
+    echo "Installing: ${missing[*]}" >&2
+    if [ "$(id -u)" != 0 ]; then
+        command -v sudo >/dev/null || { echo "There is no sudo here. Please install them as root." >&2; exit 1; }
+        sudo=(sudo)
+    fi
+    "${sudo[@]}" apt-get update >&2
+    "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}" >&2
+}
+
+# build PRESET TARGET [OPTION...]: configures when the folder is new or lacks an option (NAME=ON), then builds.
+build() {
+    local preset=$1 target=$2 folder=$root/build/$1 option stale=
+    shift 2
+    [ -f "$folder/build.ninja" ] || stale=yes
+    for option; do
+        grep -qsx "${option/=/:BOOL=}" "$folder/CMakeCache.txt" || stale=yes
+    done
+    [ -z "$stale" ] || cmake -S "$root" --preset "$preset" --log-level=WARNING "${@/#/-D}" >&2
+    cmake --build "$folder" --target "$target" >&2
+}
