@@ -1,9 +1,11 @@
 #include "harness/Game.h"
 
+#include "engine/render/RenderSystem.h"
 #include "engine/resources/Content.h"
 #include "engine/scene/Hierarchy.h"
 #include "engine/services/Input.h"
 #include "platform/BuildInfo.h"
+#include "platform/headless/OffscreenDevice.h"
 
 namespace harness {
 namespace {
@@ -23,6 +25,7 @@ Game::Game(GameOptions options) : options(options) {
     host.screenHeight = options.height;
     host.Provide<StoreFile>(storeFile);
     host.Provide<Clock>(clock);
+    if (options.drawsEveryFrame) OpenDevice();
     world.emplace(host, options.seed);
 
     earlierSink = Log::SetSink([this](Log::Level level, std::string_view line) {
@@ -105,6 +108,29 @@ void Game::Back() {
 
 void Game::SetFocus(bool focused) {
     world->SetFocus(focused);
+}
+
+void Game::OpenDevice() {
+    if (offscreen) return;
+    offscreen = std::make_unique<platform::OffscreenDevice>(options.width, options.height);
+    offscreen->Device().drawsEveryFrame = options.drawsEveryFrame;
+    host.Provide(offscreen->Device());
+}
+
+engine::Bitmap Game::Picture() {
+    OpenDevice();
+    return engine::CaptureScreen();
+}
+
+void Game::Screenshot(const std::string& path) {
+    platform::WritePng(path, Picture());
+}
+
+int Game::DrawCalls() {
+    OpenDevice();
+    engine::RenderSystem& renderer = engine::RenderSystem::Current();
+    renderer.DrawFrame();
+    return renderer.DrawCalls();
 }
 
 void Game::Relaunch() {

@@ -1,15 +1,21 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "engine/render/Bitmap.h"
 #include "engine/scene/World.h"
 #include "game/core/Prelude.h"
 #include "platform/headless/ManualClock.h"
 #include "platform/headless/MemoryStoreFile.h"
+
+namespace platform {
+class OffscreenDevice;
+} // namespace platform
 
 namespace harness {
 
@@ -17,6 +23,7 @@ struct GameOptions {
     std::uint64_t seed = 1;
     int width = 720;
     int height = 1280;
+    bool drawsEveryFrame = false; ///< otherwise it draws only when a picture is asked for
 };
 
 /// The real game on a host with no window, stepped by hand at 60 frames a second. It is launched with no scene open,
@@ -49,6 +56,13 @@ public:
     void Back();
     void SetFocus(bool focused);
 
+    /// The screen as the game draws it now, bottom row first.
+    engine::Bitmap Picture();
+    /// Saves that picture as a PNG.
+    void Screenshot(const std::string& path);
+    /// Draws the screen and tells how many draw calls that took.
+    int DrawCalls();
+
     /// Quits and launches again, with no scene open.
     void Relaunch();
     /// The same without quitting: only what was forced to disk is still there.
@@ -65,7 +79,10 @@ public:
     Platform host;
 
 private:
+    void OpenDevice();
+
     GameOptions options;
+    std::unique_ptr<platform::OffscreenDevice> offscreen;
     std::vector<std::string> lines, errors;
     Log::Sink earlierSink;
     std::optional<World> world;

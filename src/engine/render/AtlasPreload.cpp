@@ -1,0 +1,41 @@
+#include "engine/render/Batcher.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/SpriteLibrary.h"
+#include "engine/scene/TypeInfo.h"
+
+namespace engine {
+namespace {
+
+/// Keeps atlases on the device from a scene's first frame on, so that play does not hitch when they are first needed.
+class AtlasPreload final : public Renderer {
+public:
+    static void Describe(TypeInfo<AtlasPreload>& type) { type.Field("atlases", &AtlasPreload::atlases); }
+
+    Rect Bounds() const override { return {}; }
+    bool IsOverlay() const override { return true; }
+
+    void Draw(Batcher& batcher) const override {
+        for (const TextureRef& page : pages) batcher.Textures().Get(page);
+    }
+
+private:
+    void OnValidate() const override {
+        for (const std::string& atlas : atlases) {
+            if (SpriteLibrary::Current().PagesOf(atlas).empty()) Fail("expected an atlas, found \"{}\"", atlas);
+        }
+    }
+
+    void OnCreate() override {
+        for (const std::string& atlas : atlases) {
+            std::ranges::copy(SpriteLibrary::Current().PagesOf(atlas), std::back_inserter(pages));
+        }
+    }
+
+    std::vector<std::string> atlases;
+    std::vector<TextureRef> pages;
+};
+
+const Registered<AtlasPreload> registered;
+
+} // namespace
+} // namespace engine

@@ -1,0 +1,3 @@
+// The one copy of the header-only image codec's functions.
+#define QOI_IMPLEMENTATION
+#include <qoi.h>

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <span>
+#include <string>
+
+#include "engine/render/Bitmap.h"
+
+namespace engine {
+
+enum class TextureFilter { Point, Bilinear };
+
+/// A picture to draw with, or into. It only describes the picture: the device gets a copy when it is first drawn, so
+/// a run that draws nothing decodes nothing.
+class Texture {
+public:
+    /// A texture that keeps its pixels, so that they can be read and rewritten.
+    static std::shared_ptr<Texture> FromBitmap(Bitmap bitmap);
+    /// A texture whose pixels `load` fetches whenever the device needs them.
+    static std::shared_ptr<Texture> Streamed(int width, int height, std::function<Bitmap()> load);
+    /// A texture for cameras to draw into.
+    static std::shared_ptr<Texture> RenderTarget(int width, int height, TextureFilter filter = TextureFilter::Bilinear);
+
+    Texture(int columns, int rows) : width(columns), height(rows) {}
+
+    /// Replaces an area of a texture made from a bitmap with `pixels`, given row after row.
+    void Write(const PixelRect& area, std::span<const Pixel> pixels);
+
+    /// Empty unless the texture was made from a bitmap.
+    const Bitmap& Pixels() const { return bitmap; }
+
+    const int width;
+    const int height;
+    std::string name;
+    TextureFilter filter = TextureFilter::Bilinear; // fixed once drawn
+
+private:
+    friend class TextureCache;
+
+    Bitmap bitmap;
+    std::function<Bitmap()> load;
+    int firstChangedRow = 0;
+    int endChangedRow = 0;
+};
+
+using TextureRef = std::shared_ptr<Texture>;
+
+} // namespace engine

@@ -1,0 +1,34 @@
+#include "engine/render/TextureCache.h"
+
+#include <utility>
+
+namespace engine {
+
+DeviceTexture& TextureCache::Get(const TextureRef& texture) {
+    Entry& entry = entries[texture];
+    const std::span<const Pixel> pixels = texture->bitmap.pixels;
+    const auto firstRow = static_cast<std::size_t>(std::exchange(texture->firstChangedRow, 0));
+    const auto endRow = static_cast<std::size_t>(std::exchange(texture->endChangedRow, 0));
+    entry.used = true;
+    if (!entry.copy) {
+        entry.copy = device.CreateTexture(texture->width, texture->height, texture->filter);
+        entry.streamed = static_cast<bool>(texture->load);
+        if (entry.streamed) entry.copy->Upload(0, texture->load().pixels);
+        if (!pixels.empty()) entry.copy->Upload(0, pixels);
+    } else if (firstRow < endRow) {
+        entry.copy->Upload(static_cast<int>(firstRow),
+                           pixels.subspan(firstRow * texture->width, (endRow - firstRow) * texture->width));
+    }
+    return *entry.copy;
+}
+
+void TextureCache::ForgetUse() {
+    for (auto& [texture, entry] : entries) entry.used = false;
+}
+
+void TextureCache::Sweep() {
+    std::erase_if(entries,
+                  [](const auto& item) { return item.first.expired() || (item.second.streamed && !item.second.used); });
+}
+
+} // namespace engine
