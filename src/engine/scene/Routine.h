@@ -66,7 +66,7 @@ public:
         /// A method of a component notes that component, so that it never resumes on a destroyed one.
         template <class Self, class... Args>
         requires std::derived_from<std::remove_cvref_t<Self>, Entity>
-        explicit promise_type(Self&& self, Args&&...) : subject(self.Id()) {}
+        explicit promise_type(Self& self, Args&&...) : subject(self.Id()) {}
 
         Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
         std::suspend_always initial_suspend() noexcept { return {}; }
