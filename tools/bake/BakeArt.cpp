@@ -6,6 +6,7 @@
 
 #include "bake/Packing.h"
 #include "bake/Parallel.h"
+#include "bake/Record.h"
 #include "bake/Sheet.h"
 
 namespace bake {
@@ -65,7 +66,7 @@ public:
     void Bake(const std::string& name, const Atlas& atlas) {
         const Path file = output / (name + ".atlas");
         const std::string key = KeyOf(atlas);
-        Json manifest = std::filesystem::exists(file) ? Json::parse(ReadFile(file), nullptr, false) : Json();
+        Json manifest = ReadRecord(file);
         if (!IsCurrent(manifest, key)) {
             std::filesystem::remove(file);
             manifest = WritePages(name, atlas);
@@ -88,8 +89,7 @@ private:
 
     bool IsCurrent(const Json& manifest, const std::string& key) const {
         const auto exists = [&](const Json& page) { return std::filesystem::exists(FileOf(page)); };
-        return manifest.is_object() && manifest.value("key", "") == key &&
-               std::ranges::all_of(manifest.at("pages"), exists);
+        return manifest.value("key", "") == key && std::ranges::all_of(manifest.at("pages"), exists);
     }
 
     std::vector<Piece> Render(const Atlas& atlas) const {

@@ -1,6 +1,7 @@
 #include <CLI/CLI.hpp>
 
 #include "bake/BakeArt.h"
+#include "bake/BakeAudio.h"
 #include "bake/Preview.h"
 
 namespace {
@@ -22,6 +23,7 @@ void AddAllCommand(CLI::App& app, bake::Report& report) {
         const bake::Path output = arguments->output;
         const bake::Cache cache(arguments->cache.empty() ? arguments->output + "-cache" : arguments->cache, report);
         bake::BakeArt(assets / "art", output / "art", cache, report);
+        bake::BakeAudio(assets, output / "audio", cache, report);
     });
 }
 

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <array>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/audio/Mixer.h"
+
+namespace platform {
+
+/// Sound output through SDL_mixer. Clips are baked in the format it mixes in, and are played straight from their
+/// files, so even a long one starts at once. The device is opened for the first sound; without one the game is silent.
+class SdlMixer final : public engine::Mixer {
+public:
+    SdlMixer();
+    ~SdlMixer() override;
+
+    Voice Play(const engine::AudioClip& clip, float volume, bool loop) override;
+    void SetVolume(Voice voice, float volume) override;
+    void Stop(Voice voice) override;
+
+private:
+    class Sound;
+    enum class Device { Untried, Open, Missing };
+
+    static constexpr int ChannelCount = 64;
+
+    static Device OpenDevice();
+    /// Null when the file cannot be read, which is logged once.
+    Sound* Load(const std::string& file);
+    std::optional<int> ChannelOf(Voice voice) const;
+
+    Device device = Device::Untried;
+    std::map<std::string, std::unique_ptr<Sound>> sounds; ///< by file
+    std::array<Voice, ChannelCount> voices{};             ///< what each channel played last
+    Voice lastVoice = NoVoice;
+};
+
+} // namespace platform

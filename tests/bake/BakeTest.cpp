@@ -1,0 +1,157 @@
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include "bake/BakeArt.h"
+#include "bake/BakeAudio.h"
+#include "bake/Image.h"
+#include "bake/Workshop.h"
+
+namespace bake {
+namespace {
+
+using Json = nlohmann::json;
+
+constexpr Pixel red{255, 0, 0, 255};
+constexpr Pixel blue{0, 0, 255, 255};
+
+class BakeTest : public testing::Test {
+protected:
+    BakeTest() { Paints("blue"); }
+
+    void Write(const std::string& file, std::string_view text) const { WriteFile(folder / "assets" / file, text); }
+
+    void Sheet(const std::string& name, std::string_view body) const {
+        Write("art/" + name + ".svg", fmt::format(R"(<svg data-uses="paints" data-scale="1">{}</svg>)", body));
+    }
+
+    void Paints(std::string_view cold) const {
+        Write("art/defs/paints.svg", fmt::format(R"svg(<svg><defs>
+            <linearGradient id="warm"><stop stop-color="red"/></linearGradient>
+            <linearGradient id="cold"><stop stop-color="{}"/></linearGradient>
+            <rect id="block" width="4" height="4" fill="url(#warm)"/></defs></svg>)svg",
+                                                 cold));
+    }
+
+    /// Returns how many things had to be rendered.
+    int Bake() {
+        Report report;
+        const Cache cache(folder / "cache", report);
+        BakeArt(folder / "assets/art", folder / "art", cache, report);
+        BakeAudio(folder / "assets", folder / "audio", cache, report);
+        mistakes = report.Mistakes();
+        return report.Rendered();
+    }
+
+    Json Index(const std::string& kind) const { return Json::parse(ReadFile(folder / kind / "index.json")); }
+
+    Pixel PixelOf(const std::string& name, int x, int y) const {
+        const Json index = Index("art");
+        const Json& sprite = index.at("sprites").at(name);
+        const std::string file = index.at("pages").at(sprite.at("page").get<int>()).at("file");
+        const std::array<int, 4> rect = sprite.at("rect");
+        return Image::FromQoi(ReadFile(folder / "art" / file)).At(rect[0] + x, rect[1] + y);
+    }
+
+    void ExpectMistake(std::string_view file, std::string_view text) const {
+        ASSERT_EQ(mistakes.size(), 1U) << text << testing::PrintToString(mistakes);
+        const std::string& line = *mistakes.begin();
+        EXPECT_TRUE(line.find(file) != line.npos && line.find(text) != line.npos) << line;
+    }
+
+    Workshop folder;
+    std::set<std::string> mistakes;
+};
+
+TEST_F(BakeTest, SpritesAreSwappedPremultipliedAndPadded) {
+    Sheet("toys/all", R"(
+        <g id="block" data-box="0 0 4 4" data-slice="1 1 1 1"><use href="#block"/></g>
+        <g id="pair" data-box="0 0 8 4"><use href="#block"/><use href="#block" x="4" data-swap="warm=cold"/></g>
+        <g id="tile" data-box="0 0 8 4" data-tile="1"><use href="#pair"/></g>
+        <rect id="ghost" data-box="-2 -2 4 4" data-scale="2" width="2" height="2" fill="white" opacity=".2"/>)");
+    Sheet("vast/all", R"(<rect id="a" data-box="0 0 1100 1100" width="9" height="9" fill="red"/>
+                         <rect id="b" data-box="0 0 1100 1100" width="9" height="9" fill="blue"/>)");
+    Bake();
+    EXPECT_TRUE(mistakes.empty());
+    EXPECT_EQ(PixelOf("toys/pair", 3, 0), red);
+    EXPECT_EQ(PixelOf("toys/pair", 4, 0), blue);
+    EXPECT_EQ(PixelOf("toys/pair", -1, -1), red);
+    EXPECT_EQ(PixelOf("toys/tile", -1, -1), blue);
+    EXPECT_EQ(PixelOf("toys/ghost", 3, 3), Pixel{});
+    EXPECT_EQ(PixelOf("toys/ghost", 4, 4), (Pixel{51, 51, 51, 51}));
+    EXPECT_EQ(PixelOf("vast/a", 0, 0), red);
+    EXPECT_EQ(PixelOf("vast/b", 0, 0), blue);
+
+    const Json sprites = Index("art")["sprites"];
+    EXPECT_NE(sprites["vast/a"]["page"], sprites["vast/b"]["page"]);
+    EXPECT_EQ(sprites["toys/block"]["slice"], Json({1, 1, 1, 1}));
+    EXPECT_TRUE(sprites["toys/block"].contains("opaque"));
+    EXPECT_FALSE(sprites["toys/ghost"].contains("opaque"));
+}
+
+TEST_F(BakeTest, OnlyWhatChangedIsRenderedAndNothingStaleStays) {
+    Sheet("toys/all", R"(<use id="a" data-box="0 0 4 4" href="#block"/>
+                         <use id="b" data-box="0 0 4 4" href="#block" data-swap="warm=cold"/>)");
+    Write("sounds/hum.sound", "peak -6\nloop .5\nlayer 0 0 synth .6 sine 100");
+    EXPECT_EQ(Bake(), 3);
+    EXPECT_EQ(Index("audio")["sounds/hum"]["seconds"], 0.5);
+    EXPECT_EQ(Bake(), 0);
+
+    Paints("lime");
+    Write("sounds/hum.sound", "peak -6\nloop .25\nlayer 0 0 synth .6 sine 100");
+    EXPECT_EQ(Bake(), 2);
+    EXPECT_EQ(PixelOf("toys/b", 0, 0), (Pixel{0, 255, 0, 255}));
+    EXPECT_EQ(Index("audio")["sounds/hum"]["seconds"], 0.25);
+
+    std::filesystem::remove(ListFiles(folder / "art", ".qoi").at(0));
+    EXPECT_EQ(Bake(), 0);
+    EXPECT_EQ(PixelOf("toys/a", 0, 0), red);
+
+    std::filesystem::remove_all(folder / "assets");
+    Bake();
+    EXPECT_TRUE(ListFiles(folder / "art", ".qoi").empty());
+    EXPECT_TRUE(ListFiles(folder / "audio", ".wav").empty());
+}
+
+TEST_F(BakeTest, NoiseBakesTheSameEveryTime) {
+    Write("sounds/a.sound", "peak -6\nlayer 0 0 synth .1 whitenoise");
+    Write("sounds/b.sound", "# The same again.\npeak -6\nlayer 0 0 synth .1 whitenoise");
+    EXPECT_EQ(Bake(), 2);
+    EXPECT_TRUE(ReadFile(folder / "audio/sounds/a.wav") == ReadFile(folder / "audio/sounds/b.wav"));
+}
+
+TEST_F(BakeTest, AMistakeInASheetIsOneLineAndSparesTheRest) {
+    Sheet("toys/good", R"(<g id="taken" data-box="0 0 4 4"/>)");
+    for (const auto& [body, text] : {
+             std::pair{R"(<g id="x" data-box="0 0 4"/>)", R"(sprite "x": expected data-box="x y width height")"},
+             {R"(<g id="x" data-box="0 0 4 4"><use href="#gone"/></g>)", "#gone"},
+             {R"(<g id="x" data-box="0 0 4 4"><use href="#x"/></g>)", "another element"},
+             {R"(<g id="x" data-box="0 0 4 4" data-swap="warm"/>)", "data-swap"},
+             {R"(<g id="x" data-box="0 0 3000 4"/>)", "at most 2044"},
+             {R"(<g id="taken" data-box="0 0 4 4"/>)", "good.svg"},
+             {R"(<g id="x"/><g id="x"/>)", "twice"},
+             {"\n<g>", "line 2"},
+         }) {
+        Sheet("toys/wrong", body);
+        Bake();
+        ExpectMistake("wrong.svg", text);
+        EXPECT_TRUE(Index("art")["sprites"].contains("toys/taken"));
+    }
+}
+
+TEST_F(BakeTest, AMistakeInARecipeOrScoreIsOneLine) {
+    for (const auto& [file, source, text] : {
+             std::tuple{"sounds/x.sound", "peak -6\nlayer 0 loud synth 1 sine 100", "line 2: expected a number"},
+             {"sounds/x.sound", "peak -6\nlayer 0 0 synth 1 kazoo", "line 2: sox"},
+             {"sounds/x.sound", "layer 0 0 synth 1 sine 100", "peak DB"},
+             {"sounds/x.sound", "peak -6\nloop 30\nlayer 0 0 synth 1 sine 100", "30 s of its loop"},
+             {"music/x.abc", "X:1\nT:x\n%bake peak -6\nM:4/4\nL:1/4\nK:C\nC4|C3|C4|C4|\n", "Bar 1"},
+         }) {
+        std::filesystem::remove_all(folder / "assets");
+        Write(file, source);
+        Bake();
+        ExpectMistake(file, text);
+    }
+}
+
+} // namespace
+} // namespace bake
