@@ -25,6 +25,7 @@ Game::Game(GameOptions options) : options(options) {
     host.screenHeight = options.height;
     host.Provide<StoreFile>(storeFile);
     host.Provide<Clock>(clock);
+    services.ProvideTo(host);
     if (options.drawsEveryFrame) OpenDevice();
     world.emplace(host, options.seed);
 

@@ -12,6 +12,7 @@
 #include "game/core/Prelude.h"
 #include "platform/headless/ManualClock.h"
 #include "platform/headless/MemoryStoreFile.h"
+#include "platform/headless/RecordingServices.h"
 
 namespace platform {
 class OffscreenDevice;
@@ -76,6 +77,7 @@ public:
 
     platform::MemoryStoreFile storeFile;
     platform::ManualClock clock; ///< moves with the frames
+    platform::RecordingServices services;
     Platform host;
 
 private:
