@@ -95,6 +95,13 @@ Tween& Tween::Then(std::function<void()> action) {
     return Append({[action = std::move(action)] { return [action](float) { action(); }; }});
 }
 
+Tween& Tween::First(std::function<void()> action) {
+    Then(std::move(action));
+    run->entries.back().start = 0;
+    std::ranges::rotate(run->entries, run->entries.end() - 1);
+    return *this;
+}
+
 Tween& Tween::InRealTime() {
     run->realTime = true;
     return *this;

@@ -43,6 +43,8 @@ public:
     Tween& Join(Change change);
     Tween& Wait(float seconds);
     Tween& Then(std::function<void()> action);
+    /// Before everything else.
+    Tween& First(std::function<void()> action);
     Tween& InRealTime();
     Tween& SetId(std::string id);
 

@@ -34,12 +34,7 @@ void Renderer::OnDisable() {
 }
 
 Rect Renderer::ToWorld(const Rect& local) const {
-    const Mat4& matrix = object->LocalToWorld();
-    const Vec2 right(matrix[0]);
-    const Vec2 up(matrix[1]);
-    const Vec2 centre = Vec2(matrix[3]) + right * local.Center().x + up * local.Center().y;
-    const Vec2 half = (glm::abs(right * local.width) + glm::abs(up * local.height)) * 0.5f;
-    return Rect::Between(centre - half, centre + half);
+    return object->TransformRect(local);
 }
 
 void Renderer::SetVisible(bool value) {

@@ -294,6 +294,15 @@ void Object::SetRotation(const Quat& value) {
     SetLocalRotation(parent ? glm::conjugate(parent->Rotation()) * value : value);
 }
 
+Rect Object::TransformRect(const Rect& local) const {
+    const Mat4& matrix = LocalToWorld();
+    const Vec2 right(matrix[0]);
+    const Vec2 up(matrix[1]);
+    const Vec2 centre = Vec2(matrix[3]) + right * local.Center().x + up * local.Center().y;
+    const Vec2 half = (glm::abs(right * local.width) + glm::abs(up * local.height)) * 0.5f;
+    return Rect::Between(centre - half, centre + half);
+}
+
 Vec3 Object::InverseTransformPoint(Vec3 world) const {
     const Vec3 inParent = parent ? parent->InverseTransformPoint(world) : world;
     return DivideOrZero(glm::conjugate(localRotation) * (inParent - localPosition), localScale);

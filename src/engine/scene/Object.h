@@ -162,6 +162,8 @@ public:
         return localToWorld;
     }
     Vec3 TransformPoint(Vec3 local) const { return LocalToWorld() * Vec4(local, 1); }
+    /// The upright box, in the world, around a rectangle in this object's space.
+    Rect TransformRect(const Rect& local) const;
     /// An axis that is scaled to nothing maps to 0.
     Vec3 InverseTransformPoint(Vec3 world) const;
     /// Changes whenever LocalToWorld does, so that work derived from it can be kept.

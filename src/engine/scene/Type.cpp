@@ -75,12 +75,16 @@ void Type::Copy(void* to, void* from) const {
     for (const auto& field : fields) field->Copy(to, from);
 }
 
-std::string PlainName(const std::type_info& type) {
+std::string QualifiedName(const std::type_info& type) {
     const std::unique_ptr<char, void (*)(void*)> demangled(abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr),
                                                            std::free);
-    std::string_view name = demangled ? demangled.get() : type.name();
+    return demangled ? demangled.get() : type.name();
+}
+
+std::string PlainName(const std::type_info& type) {
+    std::string name = QualifiedName(type);
     name = name.substr(0, name.find_first_of("<*"));
-    return std::string(name.substr(name.rfind(':') + 1));
+    return name.substr(name.rfind(':') + 1);
 }
 
 } // namespace engine

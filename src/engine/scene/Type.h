@@ -63,6 +63,7 @@ struct Type {
     std::vector<Operation> operations;
 };
 
+std::string QualifiedName(const std::type_info& type);
 /// A class's name without its namespaces.
 std::string PlainName(const std::type_info& type);
 

@@ -1,0 +1,60 @@
+#include "engine/ui/Clipping.h"
+
+#include <algorithm>
+#include <array>
+
+namespace engine {
+namespace {
+
+Vertex Between(const Vertex& from, const Vertex& to, float fraction) {
+    const auto mix = [fraction](auto a, auto b) { return a + (b - a) * fraction; };
+    return {mix(from.position, to.position), mix(from.uv, to.uv), from.color, mix(from.uv2, to.uv2)};
+}
+
+void AddClipped(std::vector<Vertex>& kept, std::span<const Vertex> quad, Vec2 point, Vec2 normal) {
+    std::array<Vertex, 8> corners;
+    std::size_t count = 0;
+    for (std::size_t i = 0; i < quad.size(); ++i) {
+        const Vertex& from = quad[i];
+        const Vertex& to = quad[(i + 1) % quad.size()];
+        const float fromDepth = glm::dot(from.position - point, normal);
+        const float toDepth = glm::dot(to.position - point, normal);
+        if (fromDepth >= 0) corners.at(count++) = from;
+        if (fromDepth * toDepth < 0) corners.at(count++) = Between(from, to, fromDepth / (fromDepth - toDepth));
+    }
+    // What is left goes back as a fan of quads; a triangle repeats its last corner.
+    for (std::size_t i = 1; i + 1 < count; i += 2) {
+        kept.insert(kept.end(), {corners[0], corners.at(i), corners.at(i + 1), corners.at(std::min(i + 2, count - 1))});
+    }
+}
+
+} // namespace
+
+Rect BoundsOf(std::span<const Vertex> vertices) {
+    Vec2 low = vertices.front().position;
+    Vec2 high = low;
+    for (const Vertex& vertex : vertices) {
+        low = glm::min(low, vertex.position);
+        high = glm::max(high, vertex.position);
+    }
+    return Rect::Between(low, high);
+}
+
+void ClipQuads(std::vector<Vertex>& quads, Vec2 point, Vec2 normal) {
+    const auto inside = [&](const Vertex& vertex) { return glm::dot(vertex.position - point, normal) >= 0; };
+    if (std::ranges::all_of(quads, inside)) return;
+    std::vector<Vertex> kept;
+    for (std::size_t first = 0; first < quads.size(); first += 4) {
+        AddClipped(kept, std::span{quads}.subspan(first, 4), point, normal);
+    }
+    quads = std::move(kept);
+}
+
+void ClipQuads(std::vector<Vertex>& quads, const Rect& area) {
+    for (const Vec2& axis : {Vec2{1, 0}, Vec2{0, 1}}) {
+        ClipQuads(quads, area.Min(), axis);
+        ClipQuads(quads, area.Max(), -axis);
+    }
+}
+
+} // namespace engine
