@@ -1,0 +1,7 @@
+#include "game/ui/screens/Modal.h"
+
+const Registered<Modal> registered;
+
+Routine Modal::UntilNoneIsOpen() {
+    while (openCount > 0) co_await NextFrame();
+}
