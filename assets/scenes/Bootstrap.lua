@@ -1,0 +1,13 @@
+-- Home: the application's flow and the managers. It starts behind the shut door, which opens after the first fade.
+local app = require "app"
+local door = require "door"
+local sound = require "sound"
+
+return {
+  { name = "Main Camera", tag = "MainCamera", Camera { backgroundColor = "#1d2258" } },
+  app.uiManager(),
+  app.sceneDirector(),
+  sound.player(),
+  { name = "GameFlow", GameFlow { LoadingDoorMenu = "#LoadingHolder/AnimationHolder" } },
+  door.holder { wait = 0.45 },
+}

@@ -1,0 +1,3 @@
+#include "game/menus/MainMenuManager.h"
+
+const Registered<MainMenuManager> registered;
