@@ -1,0 +1,20 @@
+#include "game/gameplay/hero/HeroState.h"
+
+int HeroState::CalculateLevelBasedIndex(int level) {
+    if (level <= 3) return 1;
+    return level <= 6 ? 2 : 3;
+}
+
+int HeroState::CalculateEnemyIndex() const {
+    int index = 0;
+    for (const int level : {healthLvl, armorLvl, mainGunLvl, wingGunLvl, sideGunLvl, magnetLvl, shieldLvl,
+                            doubleStarsLvl, bombLvl, teslaLvl, laserLvl, bladesLvl}) {
+        index += CalculateLevelBasedIndex(level);
+    }
+    return index;
+}
+
+void HeroState::GenerateCollectableList() {
+    collectables = {Health, DoubleStars, Magnet, Shield};
+    if (armorLvl > 0) collectables.push_back(Armor);
+}

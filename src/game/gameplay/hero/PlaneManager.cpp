@@ -1,0 +1,111 @@
+#include "game/gameplay/hero/PlaneManager.h"
+
+#include "engine/services/Input.h"
+#include "engine/ui/EventSystem.h"
+#include "game/audio/SoundManager.h"
+#include "game/gameplay/hero/QuilloPlane.h"
+#include "game/gameplay/hud/PopUpHandler.h"
+#include "game/gameplay/stage/LevelGenerator.h"
+
+namespace {
+
+const Registered<PlaneManager> registered;
+
+/// The standard bullet has a pool for each level; the others look the same at all of them.
+std::string PoolPath(std::string_view pool, int level) {
+    const int bullet = QuilloPlane::selectedBullet;
+    return bullet == QuilloPlane::mainGunId ? fmt::format("Bullets/{}{}", pool, level)
+                                            : fmt::format("Bullets/{}/{}", bullet, pool);
+}
+
+} // namespace
+
+void PlaneManager::Describe(TypeInfo<PlaneManager>& type) {
+    type.Inherit<HeroController>();
+    type.Static(controlType, pressedAndHold);
+}
+
+void PlaneManager::OnCreate() {
+    planeChild = object->Child(0)->At("Ship");
+}
+
+void PlaneManager::DetermineGunsAndArmorLevel() {
+    const HeroState& hero = QuilloPlane::state;
+    mainGun.Load(PoolPath("BulletPool", hero.mainGunLvl), hero.mainGunLvl);
+    if (hero.wingGunLvl > 0) wingGun.Load(PoolPath("WingBulletPool", hero.wingGunLvl), hero.wingGunLvl);
+    if (hero.sideGunLvl > 0) sideGun.Load(PoolPath("SideBulletPool", hero.sideGunLvl), 0);
+}
+
+void PlaneManager::HandleInput() {
+    if (Input::BackReleased()) HandleBackKey();
+    HeroController::HandleInput();
+}
+
+void PlaneManager::HandleBackKey() {
+    PopUpHandler& popUps = *PopUpHandler::Instance();
+    if (bossTimePart || popUps.bossDestroyed) return;
+    switch (PopUpHandler::popupType) {
+        case Popup::Playing:
+            if (dontSlowTime == SlowingAllowed) popUps.ShowPauseScreen();
+            break;
+        case Popup::SlowMotion: popUps.ShowPauseScreen(); break;
+        case Popup::Pause: popUps.ResumeGameFromPause(); break;
+        case Popup::KeepPlaying: popUps.ShowGameOverScreen(); break;
+        case Popup::GameOver: popUps.LoadMainScene(); break;
+        case Popup::Confirmation: popUps.CloseConfirmationMessagePopup(); break;
+        case Popup::NoVideo: popUps.CloseNoVideoAvailablePopUp(); break;
+    }
+}
+
+void PlaneManager::TouchDown() {
+    PopUpHandler::isGameStarted = true;
+    HeroController::TouchDown();
+}
+
+void PlaneManager::TouchDownInBossTime() {
+    PopUpHandler::Instance()->SpeedUpDialog();
+}
+
+void PlaneManager::TouchUpInBossTime() {
+    PopUpHandler::Instance()->NormalDialog();
+}
+
+void PlaneManager::EndBossArrival() {
+    HeroController::EndBossArrival();
+    PopUpHandler::Instance()->NormalDialog();
+}
+
+void PlaneManager::TapStartCircle() {
+    if (menuIsActive) return;
+    Time::SetScale(1);
+    LevelGenerator::checkpoint = false;
+    HeroController::TapStartCircle();
+}
+
+void PlaneManager::StartPlaying() {
+    ResetCoordinates();
+    SoundManager::Instance()->Play_GameplayMusic();
+    HeroController::StartPlaying();
+}
+
+std::string PlaneManager::RaycastFunction(Vec2 screenPoint) const {
+    std::string name = HeroController::RaycastFunction(screenPoint);
+    if (!name.empty()) Log::Info("Touched {}", name);
+    return name;
+}
+
+std::vector<Handle<Object>> PlaneManager::GetEventSystemRaycastResults() {
+    return EventSystem::RaycastAll(Input::TouchPosition());
+}
+
+bool PlaneManager::IsPointerOverUIElement() const {
+    const auto hits = GetEventSystemRaycastResults();
+    const auto found = std::ranges::find(hits, Layers::Index("UI"), [](const auto& hit) { return hit->layer; });
+    if (found != hits.end()) Log::Info("Touched {}", (*found)->name);
+    return found != hits.end();
+}
+
+void PlaneManager::ForceGameActive() {
+    gameActive = normalTime = true;
+    menuIsActive = false;
+}

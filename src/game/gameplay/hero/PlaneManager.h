@@ -1,0 +1,45 @@
+#pragma once
+
+#include <vector>
+
+#include "game/gameplay/hero/HeroController.h"
+
+/// The hero's controller in a stage. It arms the guns by the upgrades bought, and answers the back key.
+class PlaneManager final : public HeroController {
+public:
+    static void Describe(TypeInfo<PlaneManager>& type);
+    static Handle<PlaneManager> Instance() { return HeroController::Instance().As<PlaneManager>(); }
+
+    int& ControlType() override { return controlType; }
+    bool& PressedAndHold() override { return pressedAndHold; }
+
+    void DetermineGunsAndArmorLevel() override;
+    void StartPlaying() override;
+    void EndBossArrival() override;
+
+    std::string RaycastFunction(Vec2 screenPoint) const override;
+    bool IsPointerOverUIElement() const override;
+    static std::vector<Handle<Object>> GetEventSystemRaycastResults();
+
+    bool ReturnGameActive() const { return gameActive; }
+    bool ReturnNormalTime() const { return normalTime; }
+    bool ReturnMenuIsActive() const { return menuIsActive; }
+    int ReturnDontSlowTime() const { return dontSlowTime; }
+    void ForceGameActive();
+    void NormalTime2() { normalTime = true; }
+
+    static inline int controlType = Steering::FingerFollow;
+    static inline bool pressedAndHold = false; ///< the finger is down, and came down on the playfield
+
+private:
+    void OnCreate() override;
+
+    void HandleInput() override;
+    void HandleBackKey();
+    void TouchDown() override;
+    void TouchDownInBossTime() override;
+    void TouchUpInBossTime() override;
+    float WakeDelay() const override { return 0.01f; }
+    void TapStartCircle() override;
+    void OnRevived() override { ResetCoordinates(); }
+};

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "game/core/Prelude.h"
+
+/// On the collider of a star, which is the grandchild of the star's holder. It lets the hero's magnet pull the star in, and
+/// removes a star that has been left behind.
+class StarDestroyer : public Behaviour {
+public:
+    void OnBecameInvisible() override;
+    void OnContactEnter(Collider& other) override;
+
+    bool dragging = false;
+
+private:
+    Routine MagnetDrag();
+    /// How far the magnet pulls in this frame.
+    virtual float DragStep() const;
+};
