@@ -37,4 +37,10 @@ float Random::Range(float min, float max) {
     return shared.Range(min, max);
 }
 
+int Random::RangeExcept(int min, int max, int excluded) {
+    if (excluded < min || excluded >= max || max - min < 2) return Range(min, max);
+    const int drawn = Range(min, max - 1);
+    return drawn < excluded ? drawn : drawn + 1;
+}
+
 } // namespace engine

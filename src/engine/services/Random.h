@@ -26,6 +26,8 @@ namespace Random {
 void Seed(std::uint64_t seed);
 int Range(int min, int max);
 float Range(float min, float max);
+/// Like Range, but never `excluded`, unless there is nothing else.
+int RangeExcept(int min, int max, int excluded);
 
 } // namespace Random
 } // namespace engine
