@@ -7,7 +7,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/audio/SoundManager.h"
-#include "game/gameplay/enemies/Enemy.h"
+#include "game/gameplay/Names.h"
+#include "game/gameplay/enemies/EnemyBase.h"
 #include "game/gameplay/enemies/EnemyDamage.h"
 #include "game/gameplay/hero/HeroController.h"
 #include "game/gameplay/hero/StarDestroyer.h"
@@ -17,7 +18,6 @@
 namespace {
 
 constexpr int MeteorDamage = 750;
-constexpr int DamageToRammed = 5000;
 constexpr int StarScore = 5;
 constexpr int RepairPercent = 25;
 constexpr float DangerRate = 0.1f;
@@ -70,7 +70,7 @@ void Hero::HandleCollision(Collider& other) {
         HandleEnemyPlane(*other.object);
     } else if (other.object->tag == "Star") {
         HandleStarCollision(other);
-    } else if (other.object->NameContains("PowerUp_")) {
+    } else if (NameContains(*other.object, "PowerUp_")) {
         HandlePowerUpCollision(other);
     }
 }
@@ -103,9 +103,9 @@ void Hero::HandleEnemyPlane(Object& plane) {
         TakeHit(MeteorDamage);
         return;
     }
-    const auto enemy = plane.Require<Enemy>();
+    const auto enemy = plane.Require<EnemyBase>();
     TakeHit(RammingDamage(enemy->health));
-    enemy->TakeDamage(DamageToRammed);
+    enemy->TakeDamage(WeaponTarget::RammingDamage);
 }
 
 void Hero::HandleStarCollision(Collider& star) {
@@ -128,15 +128,15 @@ void Hero::HandlePowerUpCollision(Collider& powerUp) {
     item.Child(0)->Require<ClipPlayer>()->Play("PowerUpCollect");
     item.Destroy(1.5f);
 
-    if (item.NameContains("Shield")) {
+    if (NameContains(item, "Shield")) {
         ActivateShield();
-    } else if (item.NameContains("Magnet")) {
+    } else if (NameContains(item, "Magnet")) {
         ActivateMagnet();
-    } else if (item.NameContains("DoubleStars")) {
+    } else if (NameContains(item, "DoubleStars")) {
         ActivateDoubleStars();
-    } else if (item.NameContains("Health")) {
+    } else if (NameContains(item, "Health")) {
         AddHealthPercent(RepairPercent);
-    } else if (item.NameContains("Armor")) {
+    } else if (NameContains(item, "Armor")) {
         AddArmorPercent(RepairPercent);
     }
 }

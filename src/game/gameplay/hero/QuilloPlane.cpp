@@ -4,7 +4,8 @@
 #include "engine/physics/Collider.h"
 #include "engine/ui/Text.h"
 #include "game/audio/SoundManager.h"
-#include "game/gameplay/enemies/Homming.h"
+#include "game/gameplay/Names.h"
+#include "game/gameplay/enemies/special/Homming.h"
 #include "game/gameplay/hero/HeroController.h"
 #include "game/gameplay/hud/PopUpHandler.h"
 #include "game/gameplay/stage/LevelGenerator.h"
@@ -121,7 +122,7 @@ void QuilloPlane::HandleEnemyShot(Collider& shot) {
 }
 
 void QuilloPlane::HandleLongBullet(Object& shot) {
-    if (shot.NameContains("Rocket")) {
+    if (NameContains(shot, "Rocket")) {
         const Handle<Object> rocket = shot.Parent();
         rocket->Require<ClipPlayer>()->Play("Death");
         const auto homing = rocket->Require<Homming>();

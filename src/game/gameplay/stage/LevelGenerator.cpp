@@ -1,0 +1,71 @@
+#include "game/gameplay/stage/LevelGenerator.h"
+
+#include "game/progress/HeroRecords.h"
+#include "game/progress/MaxStage.h"
+
+namespace {
+
+const Registered<LevelGenerator> registered;
+
+} // namespace
+
+void LevelGenerator::Describe(TypeInfo<LevelGenerator>& type) {
+    type.Inherit<StageBuilder>();
+    type.Static(currentStage, terrainsPassed, currentBossPlaneLevel, currentBossShipLevel, currentBossTankLevel,
+                checkpoint, levels);
+}
+
+void LevelGenerator::OnStart() {
+    InitializeBackgrounds();
+    InitializeTerrain();
+    RepositionTerrain();
+    SpawnStageBoss(currentBossPlaneLevel, currentBossShipLevel, currentBossTankLevel);
+}
+
+void LevelGenerator::InitializeBackgrounds() {
+    const bool odd = currentStage % 2 != 0;
+    Scenes::At("Parralax Background 1")->SetActive(odd);
+    Scenes::At("Parralax Background 2")->SetActive(!odd);
+}
+
+void LevelGenerator::PositionBoss() {
+    switch (StageBoss()) {
+        case BossKind::Plane: return SetBossPosition(7, -19.5f);
+        case BossKind::Ship: return SetBossPosition(7, -21);
+        case BossKind::Tank: return SetBossPosition(3, -30);
+    }
+}
+
+void LevelGenerator::StageClear() {
+    if (!stageCleared) ++currentStage;
+    stageCleared = true;
+    // PENDING sound
+
+    const int max = GetCurrentMaxStage();
+    Log::Info("StageClear: {} > {}", currentStage, max);
+    if (max < currentStage) {
+        UpdateMaxStage(currentStage);
+    } else {
+        Scenes::At("CheckpointHolder")->SetActive(false);
+    }
+    UpdateScoreAndSave();
+    // PENDING clip
+}
+
+int LevelGenerator::GetCurrentMaxStage() {
+    return MaxStage::Read();
+}
+
+void LevelGenerator::UpdateMaxStage(int stage) {
+    MaxStage::Write(stage);
+}
+
+void LevelGenerator::UpdateScoreAndSave() {
+    // PENDING hero
+    Store::Save();
+}
+
+int LevelGenerator::PrepareNextStage() {
+    terrainsPassed = 0;
+    return levels.Draw();
+}

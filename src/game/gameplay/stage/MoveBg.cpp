@@ -1,0 +1,52 @@
+#include "game/gameplay/stage/MoveBg.h"
+
+#include "engine/render/Camera.h"
+#include "game/gameplay/stage/GameManager.h"
+#include "game/gameplay/stage/LevelGenerator.h"
+
+namespace {
+
+const Registered<MoveBg> registered;
+
+} // namespace
+
+void MoveBg::Describe(TypeInfo<MoveBg>& type) {
+    type.Field("isAvailable", &MoveBg::isAvailable);
+    type.Field("minimumStage", &MoveBg::minimumStage);
+    type.Field("notAvailableUntilBoss", &MoveBg::notAvailableUntilBoss);
+    type.Field("TerrainType", &MoveBg::TerrainType);
+    type.Field("availableTerrainTypes", &MoveBg::availableTerrainTypes);
+    type.Field("stageSelected", &MoveBg::stageSelected);
+    type.Static(hasBridge);
+}
+
+bool MoveBg::CanFollow(const MoveBg& previous) const {
+    return std::ranges::count(previous.availableTerrainTypes, TerrainType) > 0;
+}
+
+void MoveBg::OnStart() {
+    camera = Camera::Main();
+    endPos = object->At("EndPos");
+}
+
+void MoveBg::OnUpdate() {
+    if (!isAvailable && endPos->Position().y <= camera->ViewRect().y) Pass();
+}
+
+void MoveBg::Pass() {
+    LevelGenerator& generator = *LevelGenerator::Instance();
+    GameManager& scroller = *GameManager::Instance();
+    isAvailable = true;
+    const int passed = ++LevelGenerator::terrainsPassed;
+    if (scroller.bossTime) generator.RepositionSingleTerrainForBoss();
+
+    if (passed + 2 == generator.terenaUPocetku) {
+        if (!scroller.bossTime) generator.RepositionTerrainForBoss(stageSelected);
+        scroller.bossTime = true;
+    } else if (object->name.find("Bridge") != std::string::npos) {
+        generator.SummonBoss();
+    } else if (passed == generator.terenaUPocetku && !hasBridge) {
+        generator.SummonBoss();
+        hasBridge = true;
+    }
+}

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <functional>
+#include <string_view>
+
+#include "game/gameplay/stage/MoveBg.h"
+
+/// What the builders of a stage and of the tutorial share: the chain of terrain pieces, which are this object's
+/// children, the boss's way in, and the way out to the next scene. Each kind keeps a run's state of its own.
+class StageBuilder : public Behaviour {
+public:
+    static void Describe(TypeInfo<StageBuilder>& type);
+    static Handle<StageBuilder> Instance();
+
+    virtual int Stage() const = 0;
+    virtual int TerrainsPassed() const = 0;
+
+    /// Lengthens the chain by all the pieces of a stage but its first.
+    void RepositionTerrain();
+    /// Lengthens the chain by one piece of the boss's ground.
+    void RepositionSingleTerrainForBoss();
+    /// Lays a bridge from the end of the chain to the boss's ground, if this look has one that fits.
+    void RepositionTerrainForBoss(MoveBg::stage look);
+
+    /// Starts the intro, which in turn calls the boss.
+    void SummonBoss();
+    void CallBoss();
+    virtual void PositionBoss() = 0;
+    void SetBossPosition(int offsetY, float zPosition);
+
+    virtual void StageClear() = 0;
+    /// Closes the doors and loads the next stage.
+    void DestroyTerrains();
+    Routine DestroyTerrainCoroutine();
+
+    static constexpr int AnyTerrainType = -1;
+
+    int terenaUPocetku = 8; ///< the pieces in a stage's chain
+    Handle<Object> currentBoss;
+    int currentBossAvailableTerrainType = AnyTerrainType;
+    int currentBossCameraOffsetY = 0;
+    Handle<Object> warpZonePrefab;
+
+protected:
+    enum class BossKind { Tank, Plane, Ship };
+
+    BossKind StageBoss() const { return static_cast<BossKind>(Stage() % 3); }
+
+    /// Starts the chain at the piece that the scene opens on.
+    void InitializeTerrain();
+    /// Creates this stage's boss, inactive, at the level of its kind, and raises that level for the next time.
+    void SpawnStageBoss(int& planeLevel, int& shipLevel, int& tankLevel);
+    /// Readies the run's state for the next stage and returns the build index of its scene.
+    virtual int PrepareNextStage() = 0;
+
+    Handle<MoveBg> activeTerrain; ///< the end of the chain
+
+private:
+    /// A random one of the pieces that this stage may use and that `fits`; empty when there is none.
+    Handle<MoveBg> DrawPiece(const std::function<bool(const MoveBg&)>& fits) const;
+    void Attach(MoveBg& piece);
+    void SetBossBridge(std::string_view name);
+    void SpawnBoss(std::string_view holder, int& level);
+
+    static inline Handle<StageBuilder> instance;
+};
