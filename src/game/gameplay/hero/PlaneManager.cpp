@@ -1,5 +1,6 @@
 #include "game/gameplay/hero/PlaneManager.h"
 
+#include "engine/scene/Layers.h"
 #include "engine/services/Input.h"
 #include "engine/ui/EventSystem.h"
 #include "game/audio/SoundManager.h"
