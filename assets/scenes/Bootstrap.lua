@@ -1,10 +1,12 @@
 -- Home: the application's flow and the managers. It starts behind the shut door, which opens after the first fade.
 local app = require "app"
 local door = require "door"
+local managers = require "managers"
 local sound = require "sound"
 
 return {
   { name = "Main Camera", tag = "MainCamera", Camera { backgroundColor = "#1d2258" } },
+  managers.all(),
   app.uiManager(),
   app.sceneDirector(),
   sound.player(),
