@@ -1,7 +1,7 @@
 #include "game/gameplay/hud/TimeControl.h"
 
 #include "engine/animation/Animator.h"
-#include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Canvas.h"
 #include "game/gameplay/hero/HeroController.h"
 
 void TimeControl::Describe(TypeInfo<TimeControl>& type) {
@@ -41,7 +41,7 @@ Routine TimeControl::NormalTime() {
 
 void TimeControl::PauseGame() {
     const bool pausing = Time::Scale() != 0;
-    const float resumedScale = slowTimeScreen->color.a == 0 ? 1 : HeroController::SlowTimeScale;
+    const float resumedScale = slowTimeScreen->alpha == 0 ? 1 : HeroController::SlowTimeScale;
     Time::SetScale(pausing ? 0 : resumedScale);
     HeroController::Instance()->gameActive = !pausing;
     ShowControls(pausing);

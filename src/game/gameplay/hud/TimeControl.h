@@ -3,11 +3,11 @@
 #include "game/core/Prelude.h"
 
 namespace engine {
-class SpriteRenderer;
+class CanvasGroup;
 }
 
-/// What the time controls of a stage and of the tutorial share: the automatic start, the ways into and out of slow motion,
-/// and the pause menu's choice of controls.
+/// What the time controls of a stage and of the tutorial share: the automatic start, the ways into and out of slow
+/// motion, and the pause menu's choice of controls.
 class TimeControl : public Behaviour {
 public:
     static void Describe(TypeInfo<TimeControl>& type);
@@ -34,5 +34,5 @@ private:
 
     static inline Handle<TimeControl> instance;
 
-    Handle<SpriteRenderer> slowTimeScreen; ///< clear unless slow motion is showing
+    Handle<CanvasGroup> slowTimeScreen; ///< clear unless slow motion is showing
 };

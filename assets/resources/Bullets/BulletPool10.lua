@@ -1,0 +1,1 @@
+return require("bullets").standard("main", 10)

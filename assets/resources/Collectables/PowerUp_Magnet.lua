@@ -1,0 +1,1 @@
+return require("pickups").powerUp("Magnet", "magnet")
