@@ -7,6 +7,7 @@
 #include "game/gameplay/enemies/EnemyBullet.h"
 #include "game/gameplay/enemies/EnemyDamage.h"
 #include "game/gameplay/hero/Hero.h"
+#include "game/gameplay/hero/StarDestroyer.h"
 #include "game/gameplay/stage/StageBuilder.h"
 
 namespace {
@@ -155,11 +156,7 @@ void EnemyBase::PlayExplosionSound() const {
 }
 
 void EnemyBase::DropStars() const {
-    for (int left = Random::Range(0, 5); left > 0; --left) {
-        const Quat turn = RotationZ(static_cast<float>(Random::Range(-179, 179)));
-        const Vec2 scatter{Random::Range(-2.0f, 2.0f), Random::Range(-2.0f, 2.0f)};
-        Resources::Load("StarHolder")->Instantiate({Vec2(object->Position()) + scatter, -45}, turn);
-    }
+    for (int left = Random::Range(0, 5); left > 0; --left) DropStar(object->Position(), 2);
 }
 
 void EnemyBase::DropPowerUp(bool place) const {

@@ -4,6 +4,7 @@
 #include "engine/animation/ClipPlayer.h"
 #include "engine/ui/Text.h"
 #include "game/audio/SoundManager.h"
+#include "game/bosses/intro/DialogQuillo.h"
 #include "game/gameplay/hero/PlaneManager.h"
 #include "game/gameplay/hero/QuilloPlane.h"
 #include "game/gameplay/hud/Interface.h"
@@ -229,12 +230,12 @@ void PopUpHandler::ResetGameState() {
 }
 
 void PopUpHandler::SpeedUpDialog() {
-    dialogPressed = true;
+    DialogQuillo::dialogPressed = true;
     PlaneManager::Instance()->gameActive = false;
 }
 
 void PopUpHandler::NormalDialog() {
-    dialogPressed = false;
+    DialogQuillo::dialogPressed = false;
     const auto controller = PlaneManager::Instance();
     controller->gameActive = controller->CanBeControlled();
 }

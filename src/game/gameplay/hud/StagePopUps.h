@@ -47,7 +47,6 @@ public:
     bool IsLeaving() const { return leaving; }
 
     bool bossDestroyed = false;
-    bool dialogPressed = false; ///< the screen is held, so a dialogue types faster
 
 protected:
     /// The price of keeping a run going grows with the stage and the distance flown in it.

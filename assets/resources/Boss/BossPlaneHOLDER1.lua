@@ -1,0 +1,1 @@
+return require("boss.plane").template(1)

@@ -1,0 +1,1 @@
+return require("boss.ship").template(3)

@@ -1,0 +1,1 @@
+return require("boss.tank").template(1)

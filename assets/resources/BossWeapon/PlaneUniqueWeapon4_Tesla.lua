@@ -1,0 +1,1 @@
+return require("boss.weapons").tesla "PlaneUniqueWeapon4_Tesla"

@@ -1,0 +1,1 @@
+return require("boss.weapons").bombs "PlaneUniqueWeapon5_Bombs"

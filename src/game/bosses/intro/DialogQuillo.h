@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string>
+
+#include "game/core/Prelude.h"
+
+namespace engine {
+class Text;
+} // namespace engine
+
+/// The box in which the hero answers the boss.
+class DialogQuillo final : public Behaviour {
+public:
+    static void Describe(TypeInfo<DialogQuillo>& type);
+
+    static inline bool dialogPressed = false; ///< the screen is held, so lines are typed fast
+    static inline bool quilloCanSpeak = true;
+    static inline bool noTutorial = true; ///< the end of the answer may call the boss
+
+private:
+    void OnStart() override;
+    Routine TypeTextQuillo();
+
+    float letterPause = 0.05f;
+    Handle<Text> QuilloMessageText;
+    std::string message;
+};
