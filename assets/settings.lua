@@ -1,7 +1,7 @@
 -- The names that content may use.
 return {
   -- By build index, from 0. The first is opened at launch; 1 to 7 are the stages.
-  scenes = { "Splash", "Woods" },
+  scenes = { "Splash", "Woods", "Sea", "Ice", "Wasteland", "Jungle", "DarkWoods", "Lava" },
 
   tags = {
     "MainCamera", "Player", "Spawn", "EnemyKill", "Star", "Magnet", "Shield", "Enemy", "Meteor",

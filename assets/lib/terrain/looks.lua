@@ -6,7 +6,7 @@
 return {
   woods = {
     atlas = "terrain-woods",
-    bridges = { TerrainBossBridge = "toWater", TerrainBossBridge2 = "toLand" },
+    bridges = { { name = "TerrainBossBridge", plan = "toWater" }, { name = "TerrainBossBridge2", plan = "toLand" } },
     pieces = { "crossing", "village", "meadow", "ford", "outskirts", "delta", "springs", "beach", "channel", "landfall", "approach" },
     trees = { "tree", "pine", "tree-dark", "tree-gold", "tree", "pine" },
     isleTrees = { "pine", "tree-gold" },
@@ -20,7 +20,7 @@ return {
   },
   darkWoods = {
     atlas = "terrain-dark-woods",
-    bridges = { TerrainBossBridge = "toWater" },
+    bridges = { { name = "TerrainBossBridge", plan = "toWater" } },
     pieces = { "crossing", "village", "meadow", "ford", "outskirts", "delta", "springs", "village", "meadow" },
     trees = { "tree", "pine", "tree-teal", "pine", "giant-caps", "tree", "tree-teal" },
     shrubs = { "bush", "dead-tree", "fern", "rocks", "dead-tree", "fern", "tombstone" },

@@ -1,5 +1,8 @@
 #include "game/gameplay/stage/LevelGenerator.h"
 
+#include "engine/animation/ClipPlayer.h"
+#include "game/audio/SoundManager.h"
+#include "game/gameplay/hero/QuilloPlane.h"
 #include "game/progress/HeroRecords.h"
 #include "game/progress/MaxStage.h"
 
@@ -39,7 +42,7 @@ void LevelGenerator::PositionBoss() {
 void LevelGenerator::StageClear() {
     if (!stageCleared) ++currentStage;
     stageCleared = true;
-    // PENDING sound
+    SoundManager::Instance()->Play_StageClear();
 
     const int max = GetCurrentMaxStage();
     Log::Info("StageClear: {} > {}", currentStage, max);
@@ -48,8 +51,9 @@ void LevelGenerator::StageClear() {
     } else {
         Scenes::At("CheckpointHolder")->SetActive(false);
     }
+    QuilloPlane::Instance()->BankStars();
     UpdateScoreAndSave();
-    // PENDING clip
+    Scenes::At("StageClearHolder/AnimationHolder")->Require<ClipPlayer>()->Play();
 }
 
 int LevelGenerator::GetCurrentMaxStage() {
@@ -61,7 +65,12 @@ void LevelGenerator::UpdateMaxStage(int stage) {
 }
 
 void LevelGenerator::UpdateScoreAndSave() {
-    // PENDING hero
+    QuilloPlane::Instance()->AddScore(200 * currentStage);
+    const HeroState& hero = QuilloPlane::state;
+    HeroStateRecord{
+        hero.stars,           hero.highScore, hero.laserWeaponNumber, hero.teslaWeaponNumber, hero.bladesWeaponNumber,
+        hero.bombWeaponNumber}
+        .Write();
     Store::Save();
 }
 

@@ -1,6 +1,9 @@
 #include "game/gameplay/stage/StageBuilder.h"
 
+#include "engine/animation/ClipPlayer.h"
 #include "engine/render/Camera.h"
+#include "game/audio/SoundManager.h"
+#include "game/gameplay/hero/HeroController.h"
 
 namespace {
 
@@ -93,14 +96,16 @@ void StageBuilder::SpawnStageBoss(int& planeLevel, int& shipLevel, int& tankLeve
 void StageBuilder::SpawnBoss(std::string_view holder, int& level) {
     const std::string path = fmt::format("Boss/{}{}", holder, level);
     if (level < TopBossLevel) ++level;
-    if (!Resources::Exists(path)) return; // PENDING
     currentBoss = Resources::Load(path)->Instantiate(BossWaitingPlace);
     currentBoss->Send("GetAvailableTerrainType");
     currentBoss->SetActive(false);
 }
 
 void StageBuilder::SummonBoss() {
-    // PENDING
+    SoundManager::Instance()->Stop_GameplayMusic();
+    Scenes::At("BossTime")->Child(0)->Require<ClipPlayer>()->Play();
+    HeroController::Instance()->ForceNormalTime();
+    HeroController::Instance()->BeginBossArrival();
 }
 
 void StageBuilder::CallBoss() {
@@ -120,7 +125,8 @@ void StageBuilder::DestroyTerrains() {
 
 Routine StageBuilder::DestroyTerrainCoroutine() {
     co_await Seconds(2);
-    // PENDING door
+    const Handle<Object> door = HeroController::Instance()->guiCamera->object->At("LoadingHolder")->Child(0);
+    door->Require<ClipPlayer>()->Play("LoadingArrivalNewDoor");
     co_await Seconds(2);
     MoveBg::hasBridge = false;
     Scenes::Load(PrepareNextStage());

@@ -1,0 +1,57 @@
+-- Puts a gameplay scene together.
+local bossInterface = require "boss.interface"
+local hero = require "hero"
+local hud = require "hud"
+local looks = require "terrain.looks"
+local managers = require "managers"
+local pieces = require "terrain.pieces"
+local sky = require "terrain.sky"
+local sound = require "sound"
+
+local stage = {}
+
+-- A line across the stage that sets off what it meets.
+local function tripwire(name, y)
+  return { name = name, tag = name, layer = "Spawn", position = { 0, y }, BoxCollider { size = { 40, 1 } } }
+end
+
+--- What scrolls: the cameras, the bounds, the lines that wake and retire enemies, and `riders`.
+function stage.rig(scroller, riders)
+  return {
+    name = "Rig",
+    scroller,
+    {
+      name = "CameraHolder",
+      position = { 0, 0, -70 },
+      { name = "Main Camera", tag = "MainCamera", Camera {} },
+    },
+    {
+      name = "Bounds",
+      { name = "BoundUpLeft", position = { -17, 22.5 } },
+      { name = "BoundDownRight", position = { 17, -20 } },
+    },
+    tripwire("Spawn", 25.5),
+    tripwire("EnemyKill", -27),
+    riders,
+  }
+end
+
+--- The whole scene of a look (a name in terrain/looks.lua).
+function stage.scene(look)
+  return {
+    managers.all(),
+    sound.player(),
+    {
+      name = "Atlases",
+      AtlasPreload { atlases = { looks[look].atlas, "sky", "hero", "hud", "ui", "fx", "boss-guns", "boss-hud", "portraits" } },
+    },
+    stage.rig(GameManager {}, { hero.stage(), hud.clouds() }),
+    hud.stage(),
+    bossInterface.stage(),
+    sky.background(look, 1),
+    sky.background(look, 2),
+    { name = "LevelGenerator", LevelGenerator { warpZonePrefab = "res:WarpZone" }, pieces.all(look) },
+  }
+end
+
+return stage

@@ -1,0 +1,111 @@
+-- Terrain pieces as objects: the scenery of a plan, its place in the chain, and the enemies it brings.
+local landscape = require "terrain.landscape"
+local looks = require "terrain.looks"
+local plans = require "terrain.plans"
+
+local UNIT = 45 / 1280 -- world units in a pixel of art
+
+local pieces = { height = 3 * landscape.rowHeight * UNIT }
+
+-- A piece's type says what it starts and ends with. Bosses ask for an open type; no piece may be followed by a bridge.
+local kind = { openLand = 0, landToWater = 1, openWater = 2, land = 3, water = 4, waterToLand = 5, bridge = 6 }
+local afterLand = { kind.openLand, kind.land, kind.landToWater }
+local afterWater = { kind.openWater, kind.water, kind.waterToLand }
+
+local function kindOf(plan)
+  local foot, head = plan.rows[1].trail, plan.rows[3].trail
+  if plan.open then return foot and kind.openLand or kind.openWater end
+  if foot then return head and kind.land or kind.landToWater end
+  return head and kind.waterToLand or kind.water
+end
+
+-- One renderer for each of these ranges of layers, so that neighbouring pieces interleave.
+local strata = { "water", "coast", "land", "patch", "prop" }
+
+local function scenery(look, items)
+  local byLayer = {}
+  for _, item in ipairs(items) do
+    local size = item.scale or 1
+    byLayer[item.order] = byLayer[item.order] or {}
+    table.insert(byLayer[item.order], {
+      sprite = look.atlas .. "/" .. item.sprite,
+      position = { item.x * UNIT, item.y * UNIT },
+      rotation = item.angle,
+      scale = { item.flip and -size or size, size },
+      color = item.color,
+    })
+  end
+
+  local groups = {}
+  for i, first in ipairs(strata) do
+    local members = {}
+    for layer = landscape.layer[first], strata[i + 1] and landscape.layer[strata[i + 1]] - 1 or landscape.layer.tree do
+      for _, member in ipairs(byLayer[layer] or {}) do members[#members + 1] = member end
+    end
+    groups[i] = #members > 0 and SpriteGroup { sortingLayer = "Ground", sortingOrder = i, members = members }
+  end
+  return { name = "Scenery", table.unpack(groups) }
+end
+
+--- One piece. `spec` holds its `name`, the names of its `look` and `plan`, and optionally:
+---   position   where it waits; out of the way by default
+---   seed       varies the props
+---   coasts     { foot, head }: the ends at which water may come up against its land, or land against its water
+---   fields     MoveBg fields
+---   enemies    a function of the garrison's kind and spots (nil without one) that returns the objects to add
+function pieces.piece(spec)
+  local look, plan = looks[spec.look], plans[spec.plan]
+  local items, spots = landscape.paint(look, plan, spec.seed or 1, spec.coasts or {})
+  for i, spot in ipairs(spots or {}) do spots[i] = { spot.x * UNIT, spot.y * UNIT } end
+
+  local properties = MoveBg(spec.fields)
+  properties.stageSelected = spec.look
+  properties.TerrainType = properties.TerrainType or kindOf(plan)
+  properties.availableTerrainTypes = plan.rows[3].trail and afterLand or afterWater
+  properties.notAvailableUntilBoss = plan.open
+
+  return {
+    name = spec.name,
+    position = spec.position or { 0, -200 },
+    properties,
+    { name = "SnapObject", position = { 0, pieces.height } },
+    -- An open piece is laid again as soon as it has passed, so the trees that overhang it must be gone by then.
+    { name = "EndPos", position = { 0, pieces.height + (plan.open and 3 or 0) } },
+    scenery(look, items),
+    spec.enemies and spec.enemies(plan.garrison, spots) or false,
+  }
+end
+
+-- Wave choosers at these heights and, if the plan has one, the garrison.
+local function manned(heights)
+  return function(garrison, spots)
+    return {} -- PENDING
+  end
+end
+
+local OPEN_PLANS = { "plain", "heath", "plain", "deep", "sound", "deep" }
+
+--- Every piece of a look. The first lies under the camera; the builder chains the others to it.
+function pieces.all(name)
+  local look = looks[name]
+  -- Without bridges the boss's ground follows the stage's directly, whatever the two are.
+  local unbridged = not look.bridges
+  local list = {}
+  local function add(spec)
+    spec.name = spec.name or "TerrainPreset" .. #list + 3
+    spec.look, spec.seed = name, (#list + 1) * 7919 + #name * 104729
+    list[#list + 1] = pieces.piece(spec)
+  end
+
+  add { plan = look.pieces[1], position = { 0, -25 }, fields = { isAvailable = false }, coasts = { head = unbridged }, enemies = manned { 52 } }
+  for i = 2, #look.pieces do
+    add { plan = look.pieces[i], coasts = { head = unbridged }, enemies = manned { 16, 34, 52 } }
+  end
+  for _, plan in ipairs(OPEN_PLANS) do add { plan = plan, coasts = { foot = unbridged } } end
+  for _, bridge in ipairs(look.bridges or {}) do
+    add { name = bridge.name, plan = bridge.plan, fields = { TerrainType = kind.bridge }, enemies = manned { 16, 34, 50 } }
+  end
+  return list
+end
+
+return pieces

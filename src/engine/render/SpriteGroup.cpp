@@ -1,0 +1,56 @@
+#include "engine/render/SpriteGroup.h"
+
+#include <limits>
+
+#include "engine/render/Batcher.h"
+#include "engine/render/Quads.h"
+#include "engine/scene/TypeInfo.h"
+
+namespace engine {
+namespace {
+
+constexpr std::size_t Corners = 4;
+
+const Registered<SpriteGroup> registered;
+
+} // namespace
+
+void SpriteGroup::Member::Describe(TypeInfo<Member>& type) {
+    type.Field("sprite", &Member::sprite);
+    type.Field("position", &Member::position);
+    type.Field("rotation", &Member::rotation);
+    type.Field("scale", &Member::scale);
+    type.Field("color", &Member::color);
+}
+
+void SpriteGroup::Describe(TypeInfo<SpriteGroup>& type) {
+    type.Inherit<Renderer>();
+    type.Field("members", &SpriteGroup::members);
+}
+
+void SpriteGroup::OnCreate() {
+    std::erase_if(members, [](const Member& member) { return !member.sprite; });
+    Vec2 min(std::numeric_limits<float>::max());
+    Vec2 max = -min;
+    for (const Member& member : members) {
+        AddQuad(quads, member.sprite->box, member.sprite->uv, Premultiply(member.color, false));
+        const Quat turn = RotationZ(member.rotation);
+        for (Vertex& corner : std::span(quads).last(Corners)) {
+            corner.position = member.position + Vec2(turn * Vec3(corner.position * member.scale / PixelsPerUnit, 0));
+            min = glm::min(min, corner.position);
+            max = glm::max(max, corner.position);
+        }
+    }
+    if (!members.empty()) area = Rect::Between(min, max);
+}
+
+void SpriteGroup::Draw(Batcher& batcher) const {
+    for (std::size_t i = 0; i < members.size(); ++i) {
+        const Sprite& sprite = *members[i].sprite;
+        const bool opaque = sprite.opaque && members[i].color.a >= 1 && !material;
+        batcher.Draw(std::span(quads).subspan(i * Corners, Corners), object->LocalToWorld(), sprite.texture, material,
+                     opaque);
+    }
+}
+
+} // namespace engine

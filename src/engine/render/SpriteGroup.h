@@ -1,0 +1,40 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/render/Renderer.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Vertex.h"
+
+namespace engine {
+
+/// Many sprites that never move against each other, drawn in the order listed. Scenery built this way costs one
+/// object, and one visibility test a frame.
+class SpriteGroup final : public Renderer {
+public:
+    struct Member {
+        static void Describe(TypeInfo<Member>& type);
+
+        SpriteRef sprite;
+        Vec2 position{0};
+        float rotation = 0;
+        Vec2 scale{1};
+        Color color;
+    };
+
+    static void Describe(TypeInfo<SpriteGroup>& type);
+
+    Rect Bounds() const override { return ToWorld(area); }
+    void Draw(Batcher& batcher) const override;
+
+    const std::vector<Member>& Members() const { return members; }
+
+private:
+    void OnCreate() override;
+
+    std::vector<Member> members;
+    std::vector<Vertex> quads; ///< one for each member, in the object's space
+    Rect area;
+};
+
+} // namespace engine
