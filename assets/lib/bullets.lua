@@ -54,7 +54,7 @@ local shapes = {
 }
 
 function bullets.standardLook(gunName, level)
-  return { sprite = ("hero/%s-%d"):format(gunName, shapes[gunName][level]), scale = 1 + 0.035 * level }
+  return { sprite = ("hero/%s-%d"):format(gunName, shapes[gunName][level]), scale = 1.2 + 0.025 * level }
 end
 
 function bullets.standard(gunName, level)

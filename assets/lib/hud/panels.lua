@@ -59,7 +59,7 @@ function panels.window(name, window, messages, delay)
   end
   return menu(name, {
     Closed = plus(ui.clips.hidden ".", showing(false)),
-    Open = plus(plus(open, showing(true)), { ".", "CanvasGroup.interactable", { 0, false }, { delay or 0, true } }),
+    Open = plus(plus(open, showing(true)), { ".", "CanvasGroup.blocksRaycasts", { 0, false }, { delay or 0, true } }),
     Close = plus(close, { ".", "CanvasGroup.blocksRaycasts", { 0, false } }),
   }, {
     ui.dim(),

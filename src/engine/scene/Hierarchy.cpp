@@ -108,6 +108,7 @@ void Hierarchy::Open(const std::string& name, bool replace) {
     if (replace) {
         DestroyRoots([](int scene) { return scene != Lasting; });
         activeName = name;
+        Time::SetScale(1);
     }
 
     // The whole scene is in place and active before the first component is created.
