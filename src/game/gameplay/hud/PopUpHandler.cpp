@@ -40,8 +40,9 @@ void PopUpHandler::Describe(TypeInfo<PopUpHandler>& type) {
     type.Operation("ShowNoVideoAvailablePopUp", &PopUpHandler::ShowNoVideoAvailablePopUp);
     type.Operation("CloseNoVideoAvailablePopUp", &PopUpHandler::CloseNoVideoAvailablePopUp);
     // Panels may bind these, and a stage has nothing to do for them.
-    for (const char* name : {"ShowWatchVideo", "ShowBanner", "HideBanner", "ShowInterstitial",
-                             "UpdateStateOfWeaponsAndStars", "UpdateStateOfBuyShopButtons", "UpdateStateOfUseShopButtons"}) {
+    for (const char* name :
+         {"ShowWatchVideo", "ShowBanner", "HideBanner", "ShowInterstitial", "UpdateStateOfWeaponsAndStars",
+          "UpdateStateOfBuyShopButtons", "UpdateStateOfUseShopButtons"}) {
         type.Operation(name, &PopUpHandler::DoNothing);
     }
     type.Static(popupType, gameStarted, isGameStarted);
@@ -86,12 +87,12 @@ void PopUpHandler::ResumeGameFromPause() {
 }
 
 void PopUpHandler::ResumeGame() {
-    if (paused) SetPaused(false);
+    SetPaused(false);
     StagePopUps::ResumeGame();
 }
 
 void PopUpHandler::SetPaused(bool value) {
-    paused = value;
+    if (std::exchange(paused, value) == value) return;
     PlaneManager::Instance()->menuIsActive = value;
     Interface::Instance()->ShowControls(value);
 }
@@ -121,6 +122,7 @@ int PopUpHandler::CalculateStarsForKeepPlaying() const {
 }
 
 void PopUpHandler::ShowKeepPlayingScreen() {
+    SetPaused(false); // a laser can still kill in the frame that pauses
     Time::SetScale(1);
     StagePopUps::ShowKeepPlayingScreen();
     price = CalculateStarsForKeepPlaying();
@@ -185,6 +187,7 @@ void PopUpHandler::CloseNoVideoAvailablePopUp() {
 
 void PopUpHandler::ShowGameOverScreen() {
     offerOpen = false;
+    SetPaused(false);
     Time::SetScale(1);
     StopAllGameSounds();
     StagePopUps::ShowGameOverScreen();
@@ -226,7 +229,8 @@ void PopUpHandler::ResetGameState() {
     LevelGenerator::terrainsPassed = 0;
     LevelGenerator::checkpoint = true;
     LevelGenerator::currentStage = 1;
-    LevelGenerator::currentBossPlaneLevel = LevelGenerator::currentBossShipLevel = LevelGenerator::currentBossTankLevel = 1;
+    LevelGenerator::currentBossPlaneLevel = LevelGenerator::currentBossShipLevel =
+        LevelGenerator::currentBossTankLevel = 1;
 }
 
 void PopUpHandler::SpeedUpDialog() {

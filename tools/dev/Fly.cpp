@@ -1,0 +1,110 @@
+#include <filesystem>
+
+#include "Command.h"
+#include "Errors.h"
+#include "game/gameplay/hero/QuilloPlane.h"
+#include "game/gameplay/stage/LevelGenerator.h"
+#include "game/progress/CurrencyManager.h"
+#include "game/progress/MaxStage.h"
+#include "harness/Autopilot.h"
+#include "harness/Flight.h"
+
+namespace {
+
+constexpr float SecondsPerStage = 600; // at most
+constexpr int FramesPerShot = 180;
+
+struct Request {
+    int seed = 1;
+    int stages = 1;
+    int fromStage = 1;
+    int level = 0;
+    bool heal = false;
+    std::string shotsFolder;
+};
+
+/// Watches a flight, a frame at a time.
+struct Logbook {
+    void Note();
+
+    int stagesCleared = 0;
+    int deaths = 0;
+    int peakObjects = 0;
+    Handle<LevelGenerator> lastCleared;
+    bool wasDead = false;
+};
+
+void Logbook::Note() {
+    peakObjects = std::max(peakObjects, Object::LiveCount());
+    const Handle<LevelGenerator> stage = LevelGenerator::Instance();
+    if (!stage) return;
+
+    const HeroState& hero = QuilloPlane::state;
+    const bool dead = QuilloPlane::Instance()->IsDead();
+    if (dead && !wasDead) {
+        ++deaths;
+        fmt::print("{:4.0f} s: shot down in stage {}, after {} pieces\n", Time::Real(), stage->Stage(),
+                   stage->TerrainsPassed());
+    }
+    wasDead = dead;
+    if (stage->stageCleared && stage != lastCleared) {
+        ++stagesCleared;
+        lastCleared = stage;
+        fmt::print("{:4.0f} s: cleared stage {} in {}, score {}, health {}, coins {}\n", Time::Real(),
+                   stage->Stage() - 1, Scenes::ActiveName(), hero.score, hero.health,
+                   CurrencyManager::Instance()->Coin());
+    }
+}
+
+void EnterFromLaunch(harness::Game& game, const Request& request) {
+    harness::SetUpgradeLevels(request.level);
+    if (request.fromStage > 1) {
+        MaxStage::Write(request.fromStage);
+    }
+    harness::OpenStage(game, request.fromStage);
+}
+
+void FlyStages(harness::Game& game, const Request& request, Logbook& logbook) {
+    if (!request.shotsFolder.empty()) std::filesystem::create_directories(request.shotsFolder);
+    harness::Autopilot autopilot(game);
+    autopilot.heals = request.heal;
+    const auto done = [&] {
+        logbook.Note();
+        if (!request.shotsFolder.empty() && Time::Frame() % FramesPerShot == 0) {
+            game.Screenshot(fmt::format("{}/fly-{:06}.png", request.shotsFolder, Time::Frame()));
+        }
+        return logbook.stagesCleared >= request.stages;
+    };
+    if (!autopilot.FlyUntil(done, SecondsPerStage * static_cast<float>(request.stages))) fmt::print("out of time\n");
+}
+
+bool Fly(const Request& request) {
+    harness::Game game({.seed = static_cast<std::uint64_t>(request.seed)});
+    Logbook logbook;
+    try {
+        EnterFromLaunch(game, request);
+        FlyStages(game, request, logbook);
+    } catch (const std::exception& failure) {
+        Log::Error("{}", failure.what());
+    }
+
+    const int errors = dev::PrintErrors(game.TakeErrors());
+    fmt::print("stages_cleared={} deaths={} errors={} frames={} peak_objects={}\n", logbook.stagesCleared,
+               logbook.deaths, errors, Time::Frame(), logbook.peakObjects);
+    return logbook.stagesCleared >= request.stages && errors == 0;
+}
+
+const dev::Command command("fly", "Let the autopilot play, by touch alone",
+                           [](dev::Options& options) -> std::function<bool()> {
+                               const auto request = std::make_shared<Request>();
+                               options.Add("--seed", request->seed, "Of the game's random numbers");
+                               options.Add("--stages", request->stages, "How many to clear");
+                               options.Add("--from-stage", request->fromStage, "The one to enter from the map");
+                               options.Add("--level", request->level, "Of the hero's twelve upgrades");
+                               options.AddFlag("--heal", request->heal, "Keep the hero's health and armour full");
+                               options.Add("--shots", request->shotsFolder,
+                                           "A folder for a picture every three seconds");
+                               return [request] { return Fly(*request); };
+                           });
+
+} // namespace
