@@ -29,6 +29,8 @@ private:
     void OnStart() override { Note("start"); }
     void OnDisable() override { Note("disable"); }
     void OnDestroy() override { Note("destroy"); }
+    void OnBecameVisible() override { Note("visible"); }
+    void OnBecameInvisible() override { Note("invisible"); }
     void OnUpdate() override;
     void OnContactEnter(Collider& with) override;
     void OnContactExit(Handle<Collider>) override { Note("exit"); }

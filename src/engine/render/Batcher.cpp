@@ -32,13 +32,19 @@ void Batcher::Draw(std::span<const Vertex> quads, const Mat4& transform, const T
     }
 }
 
+const Material& Batcher::PendingMaterial() const {
+    if (pendingMaterial) return *pendingMaterial;
+    const bool hasTint = std::ranges::any_of(pending, [](const Vertex& each) { return each.color != WhitePixel; });
+    return hasTint ? tinted : untinted;
+}
+
 void Batcher::Flush() {
     for (std::span<const Vertex> rest = pending; !rest.empty(); ++drawCalls) {
         const std::size_t count = std::min(rest.size(), DrawCall::MaxQuads * 4);
         device.Draw({.quads = rest.first(count),
                      .projection = projection,
                      .texture = textures.Get(pendingTexture ? pendingTexture : white),
-                     .material = pendingMaterial ? *pendingMaterial : defaultMaterial,
+                     .material = PendingMaterial(),
                      .blend = !pendingOpaque});
         rest = rest.subspan(count);
     }

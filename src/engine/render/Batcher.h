@@ -36,10 +36,13 @@ public:
     int drawCalls = 0;
 
 private:
+    const Material& PendingMaterial() const;
+
     GraphicsDevice& device;
     TextureCache textures;
     const TextureRef white = Texture::FromBitmap({1, 1, WhitePixel});
-    const Material defaultMaterial;
+    const Material tinted;
+    const Material untinted{.shader = Shader::Find("Sprites/Untinted")};
 
     Mat4 projection{1};
     std::vector<Vertex> scratch;

@@ -26,7 +26,8 @@ inline Pixel Premultiply(const Color& color, bool additive = false) {
     return {scaled(color.r), scaled(color.g), scaled(color.b), scaled(additive ? 0.0f : 1.0f)};
 }
 
-/// A corner of something drawn. A quad is four of them: lower left, upper left, upper right, lower right.
+/// A corner of something drawn. A quad is four of them: lower left, upper left, upper right, lower right, all
+/// of one colour.
 struct Vertex {
     Vec2 position{0};
     Vec2 uv{0};

@@ -13,7 +13,7 @@ namespace {
 using engine::Pixel;
 using engine::Vertex;
 
-/// Software renderers draw upright quads up to twice as fast from textures in the window's own channel order.
+/// Software renderers have their fast path only for textures in the window's own channel order.
 constexpr GLenum BgraFormat = 0x80E1;
 
 class GlTexture final : public engine::DeviceTexture {

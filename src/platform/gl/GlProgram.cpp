@@ -7,6 +7,7 @@
 namespace platform {
 namespace {
 
+// The colour is flat because a quad has only one, and because Mesa 22's software renderer garbles interpolated ones.
 constexpr const char* VertexSource = R"(#version 300 es
 layout(location = 0) in vec2 position;
 layout(location = 1) in vec2 uv;
@@ -16,7 +17,7 @@ uniform mat4 projection;
 uniform vec4 materialColor;
 out vec2 vUv;
 out vec2 vUv2;
-out vec4 vColor;
+flat out vec4 vColor;
 void main() {
     gl_Position = vec4((projection * vec4(position, 0.0, 1.0)).xy, 0.0, 1.0);
     vUv = uv;
@@ -29,7 +30,7 @@ precision highp float;
 uniform highp sampler2D mainTexture;
 in vec2 vUv;
 in vec2 vUv2;
-in vec4 vColor;
+flat in vec4 vColor;
 out vec4 fragColor;
 #line 1
 )";

@@ -1,0 +1,74 @@
+#include "platform/desktop/DesktopHost.h"
+
+#include <csignal>
+#include <cstdlib>
+#include <random>
+
+#include "engine/render/RenderSystem.h"
+#include "engine/scene/Scenes.h"
+#include "engine/scene/World.h"
+#include "platform/BuildInfo.h"
+#include "platform/desktop/FramePacer.h"
+#include "platform/desktop/GameWindow.h"
+#include "platform/desktop/LogFile.h"
+#include "platform/desktop/SdlMixer.h"
+#include "platform/desktop/SqliteStoreFile.h"
+#include "platform/desktop/SystemClock.h"
+
+namespace platform {
+namespace {
+
+volatile std::sig_atomic_t askedToEnd = 0;
+
+void AskToEnd(int /*signal*/) {
+    askedToEnd = 1;
+}
+
+/// Returns false when the first scene has a mistake, which has then been logged.
+bool Play(engine::Platform& host, GameWindow& window) {
+    engine::World world(host, std::random_device()());
+    world.Use<engine::RenderSystem>();
+    engine::Scenes::Load(0);
+    world.Step(0); // the scene opens as this frame ends, so there is nothing to show yet
+    if (engine::Scenes::ActiveName().empty()) return false;
+
+    FramePacer pacer;
+    for (float seconds = 0; askedToEnd == 0 && window.PumpEvents(world);) {
+        world.Step(seconds);
+        window.Present();
+        seconds = pacer.WaitForFrame(world.targetFrameRate);
+    }
+    world.Quit();
+    return true;
+}
+
+} // namespace
+
+int RunOnDesktop(const Options& options) {
+    std::signal(SIGINT, AskToEnd);
+    std::signal(SIGTERM, AskToEnd);
+    const LogFile log(options.dataFolder);
+    try {
+        engine::Platform host;
+        host.assetFolder = BuildInfo::AssetFolder();
+        host.bakedFolder = BuildInfo::BakedFolder();
+        host.dataFolder = options.dataFolder;
+
+        GameWindow window(host, options.windowSize);
+        SqliteStoreFile storeFile(options.dataFolder);
+        SystemClock clock;
+        SdlMixer mixer;
+        host.Provide<engine::StoreFile>(storeFile);
+        host.Provide<engine::Clock>(clock);
+        host.Provide<engine::Mixer>(mixer);
+
+        engine::Log::Info("Quillo Plane {} starts at {} x {}", BuildInfo::Version(), host.screenWidth,
+                          host.screenHeight);
+        return Play(host, window) ? EXIT_SUCCESS : EXIT_FAILURE;
+    } catch (const std::exception& failure) {
+        engine::Log::Error("{}", failure.what());
+        return EXIT_FAILURE;
+    }
+}
+
+} // namespace platform

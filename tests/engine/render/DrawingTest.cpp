@@ -1,0 +1,189 @@
+#include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/resources/Files.h"
+#include "support/GameTest.h"
+
+namespace engine {
+namespace {
+
+constexpr Pixel Black{0, 0, 0, 255};
+constexpr Pixel Red{255, 0, 0, 255};
+constexpr Pixel Green{0, 255, 0, 255};
+constexpr Pixel Blue{0, 0, 255, 255};
+
+/// A black screen that shows 20 x 20 units at 10 pixels each.
+class DrawingTest : public GameTest {
+protected:
+    DrawingTest() : GameTest({.width = 200, .height = 200, .drawsEveryFrame = true}) {
+        game.Spawn(R"(return { name = "Eye", tag = "MainCamera", position = { 0, 0, -70 },
+            Camera { orthographicSize = 10, cullingMask = { "Default" } } })");
+    }
+
+    /// A plain disc, 8 units across.
+    Handle<SpriteRenderer> Disc(std::string_view fields, std::string_view objectFields = {}) {
+        const std::string source =
+            fmt::format(R"(return {{ name = "Disc", scale = 19, SpriteRenderer {{ sprite = "fx/dot", {} }}, {} }})",
+                        fields, objectFields);
+        return game.Spawn(source)->Get<SpriteRenderer>();
+    }
+
+    /// A sprite 8 units square around its pivot: red and green below, blue and white above.
+    Handle<SpriteRenderer> Chequer() {
+        Bitmap pixels(2, 2);
+        pixels.pixels = {Red, Green, Blue, WhitePixel};
+        const float side = 8 * PixelsPerUnit;
+        const Handle<SpriteRenderer> renderer = Disc("", "scale = 1");
+        renderer->sprite = std::make_shared<Sprite>(Sprite{
+            .texture = Texture::FromBitmap(pixels), .uv = {0, 0, 1, 1}, .box = {-side / 2, -side / 2, side, side}});
+        renderer->sprite->texture->filter = TextureFilter::Point;
+        return renderer;
+    }
+
+    testing::AssertionResult Shows(Vec2 worldPoint, Pixel expected) {
+        const glm::ivec2 at = Camera::Main()->WorldToScreenPoint({worldPoint, 0});
+        const Pixel seen = game.Picture().At(at.x, at.y);
+        const int error = std::abs(seen.r - expected.r) + std::abs(seen.g - expected.g) + std::abs(seen.b - expected.b);
+        if (error <= 6) return testing::AssertionSuccess();
+        return testing::AssertionFailure() << fmt::format("it shows {} {} {}", seen.r, seen.g, seen.b);
+    }
+};
+
+TEST_F(DrawingTest, OrderIsLayerThenOrderThenDepthThenAge) {
+    const auto first = Disc(R"(color = "#ff0000")");
+    const auto second = Disc(R"(color = "#00ff00")");
+    first->enabled = false;
+    first->enabled = true;
+    EXPECT_TRUE(Shows({0, 0}, Green));
+    first->object->SetPosition({0, 0, -500}); // even behind the camera
+    EXPECT_TRUE(Shows({0, 0}, Red));
+    second->sortingOrder = 1;
+    EXPECT_TRUE(Shows({0, 0}, Green));
+    second->sortingLayer = SortingLayer::Named("Ground");
+    EXPECT_TRUE(Shows({0, 0}, Red));
+}
+
+TEST_F(DrawingTest, TranslucentAndAdditiveSpritesBlendInOneDrawCall) {
+    Disc(R"(color = "#ff0000")", "scale = 60");
+    Disc(R"(color = "#0000ff80")", "position = { -5, 0 }");
+    Disc(R"(color = "#00ff00", additive = true)", "position = { 5, 0 }");
+    EXPECT_TRUE(Shows({-5, 0}, {127, 0, 128}));
+    EXPECT_TRUE(Shows({5, 0}, {255, 255, 0}));
+    EXPECT_EQ(game.DrawCalls(), 1);
+}
+
+TEST_F(DrawingTest, BakedArtIsUprightAroundItsPivot) {
+    Disc(R"(sprite = "fx/flame")", "scale = 6"); // its tip is twice as far above the pivot as its foot is below
+    EXPECT_FALSE(Shows({0, 4.5f}, Black));
+    EXPECT_TRUE(Shows({0, -4.5f}, Black));
+    EXPECT_TRUE(Shows({-2, 4.5f}, Black));
+    EXPECT_FALSE(Shows({-2, 0}, Black));
+}
+
+TEST_F(DrawingTest, SpritesFlipBankTileAndScroll) {
+    const auto chequer = Chequer();
+    EXPECT_TRUE(Shows({-3, -3}, Red));
+    chequer->flipX = true;
+    EXPECT_TRUE(Shows({-3, -3}, Green));
+    chequer->flipX = false;
+
+    chequer->object->SetRotation(Euler({0, 60, 0}));
+    EXPECT_TRUE(Shows({-3, -3}, Black));
+    EXPECT_TRUE(Shows({-1.5f, -3}, Red));
+    chequer->object->SetRotation(Euler({0, 0, 0}));
+
+    chequer->drawMode = SpriteDrawMode::Tiled;
+    chequer->size = {12, 8};
+    EXPECT_TRUE(Shows({5, -3}, Red));
+    EXPECT_TRUE(Shows({7, -3}, Black));
+    chequer->GetMaterial().mainTextureOffset = {0, -1.5f};
+    EXPECT_TRUE(Shows({5, -3}, Blue));
+}
+
+TEST_F(DrawingTest, ARewrittenTextureShowsItsNewPixels) {
+    const auto chequer = Chequer();
+    EXPECT_TRUE(Shows({3, 3}, WhitePixel));
+    chequer->sprite->texture->Write({1, 1, 1, 1}, std::array{Red});
+    EXPECT_TRUE(Shows({3, 3}, Red));
+    EXPECT_TRUE(Shows({3, -3}, Green));
+    EXPECT_THROW(chequer->sprite->texture->Write({2, 1, 1, 1}, std::array{Red}), std::out_of_range);
+}
+
+TEST_F(DrawingTest, ALineTapersBetweenItsPoints) {
+    game.Spawn(R"(return { name = "Beam", position = { 50, 50 }, LineRenderer {
+        positions = { { 0, -8 }, { 0, 8 } }, startWidth = 8, endWidth = 0, color = "#00ff00" } })");
+    EXPECT_TRUE(Shows({3, -7}, Green));
+    EXPECT_TRUE(Shows({0, 6}, Green));
+    EXPECT_TRUE(Shows({3, 6}, Black));
+}
+
+TEST_F(DrawingTest, ADeeperCameraDrawsOnlyItsOwnLayersOverTheOthers) {
+    Disc(R"(color = "#ff0000", sortingOrder = 9)", "scale = 40");
+    Disc(R"(color = "#0000ff")", R"(layer = "UI")");
+    EXPECT_TRUE(Shows({0, 0}, Red));
+    const auto top = game.Spawn(R"(return { name = "Top",
+        Camera { depth = 1, orthographicSize = 10, cullingMask = { "UI" }, clearFlags = "DepthOnly" } })");
+    EXPECT_TRUE(Shows({0, 0}, Blue));
+    EXPECT_TRUE(Shows({6, 0}, Red));
+    top->Get<Camera>()->depth = -1;
+    EXPECT_TRUE(Shows({0, 0}, Red));
+}
+
+TEST_F(DrawingTest, ARenderTextureAndACaptureShowTheSameWayUpOnAMesh) {
+    const auto disc = Disc(R"(color = "#00ff00")", "position = { 5, 5 }");
+    const Handle<Camera> camera = Camera::Main();
+    const TextureRef rendered = Texture::RenderTarget(100, 100);
+    camera->targetTexture = rendered;
+    camera->Render();
+    camera->targetTexture = nullptr;
+    const TextureRef captured = Texture::FromBitmap(CaptureScreen());
+    disc->enabled = false;
+
+    const auto quad = Object::Create("Quad")->Add<MeshRenderer>();
+    quad->mesh = {
+        {{-10, -10, 0}, {-10, 10, 0}, {10, -10, 0}, {10, 10, 0}}, {{0, 0}, {0, 1}, {1, 0}, {1, 1}}, {0, 1, 2, 3, 2, 1}};
+    quad->GetMaterial().color = {1, 1, 1, 0.5f};
+    for (const TextureRef& texture : {rendered, captured}) {
+        quad->material->mainTexture = texture;
+        EXPECT_TRUE(Shows({5, 5}, {0, 128, 0}));
+        EXPECT_TRUE(Shows({5, -5}, Black));
+    }
+}
+
+TEST_F(DrawingTest, EveryShaderCompiles) {
+    const auto disc = Disc("");
+    const std::string folder = game.host.assetFolder + "/shaders";
+    for (const std::string& file : ListFiles(folder, ".frag")) {
+        const std::string source = ReadFile(PathInside(folder, file + ".frag"));
+        const std::size_t nameStart = source.find(": ") + 2;
+        disc->material = Material::Create(source.substr(nameStart, source.find('\n') - nameStart));
+        ASSERT_NO_THROW(game.Picture()) << file;
+    }
+    EXPECT_THROW(Material::Create("No/Such"), std::runtime_error);
+}
+
+TEST_F(DrawingTest, APageIsLoadedOnceAndLetGoOnlyWhenNoLongerDrawn) {
+    int loads = 0;
+    const auto disc = Disc("");
+    Sprite sprite = *disc->sprite;
+    sprite.texture = Texture::Streamed(1, 1, [&loads] { return ++loads, Bitmap(1, 1); });
+    disc->sprite = std::make_shared<Sprite>(sprite);
+    const auto hideAcross = [&](bool release) {
+        disc->enabled = false;
+        if (release) World::Current().ReleaseUnusedAssets();
+        game.Step();
+        disc->enabled = true;
+        game.Step();
+    };
+    game.Step();
+    hideAcross(false);
+    World::Current().ReleaseUnusedAssets();
+    game.Step(2);
+    EXPECT_EQ(loads, 1);
+    hideAcross(true);
+    EXPECT_EQ(loads, 2);
+}
+
+} // namespace
+} // namespace engine
