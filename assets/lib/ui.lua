@@ -4,7 +4,7 @@
 --   name, active, rotation, scale, layer
 --   at = { x, y }     the pivot's offset from the anchor
 --   size = { w, h }   or one number; along a stretched axis it is added to the parent's size
---   anchor = "top"    see `anchors`; the default is the centre
+--   anchor = "top"    see `anchors`, or a point { x, y } in fractions of the parent; the default is the centre
 --   pivot = { x, y }
 -- and whatever else is listed in the table becomes a component or a child.
 local ui = {}
@@ -37,11 +37,11 @@ end
 
 -- A bare rectangle.
 function ui.rect(o)
-  local anchor = anchors[o.anchor or "center"] or error("unknown anchor " .. o.anchor)
+  local anchor = type(o.anchor) == "table" and o.anchor or anchors[o.anchor or "center"] or error("unknown anchor " .. o.anchor)
   return {
     name = o.name, active = o.active, rotation = o.rotation, scale = o.scale, layer = o.layer,
     RectTransform {
-      anchorMin = { anchor[1], anchor[2] }, anchorMax = { anchor[3], anchor[4] },
+      anchorMin = { anchor[1], anchor[2] }, anchorMax = { anchor[3] or anchor[1], anchor[4] or anchor[2] },
       pivot = o.pivot, sizeDelta = o.size, anchoredPosition = o.at,
     },
     table.move(o, 1, #o, 1, {}),
