@@ -15,15 +15,15 @@ local function tripwire(name, y)
   return { name = name, tag = name, layer = "Spawn", position = { 0, y }, BoxCollider { size = { 40, 1 } } }
 end
 
---- What scrolls: the cameras, the bounds, the lines that wake and retire enemies, and `riders`.
-function stage.rig(scroller, riders)
+--- What scrolls: the cameras, the bounds, the lines that wake and retire enemies, and `riders`; `onCamera` rides on the camera.
+function stage.rig(scroller, riders, onCamera)
   return {
     name = "Rig",
     scroller,
     {
       name = "CameraHolder",
       position = { 0, 0, -70 },
-      { name = "Main Camera", tag = "MainCamera", Camera {} },
+      { name = "Main Camera", tag = "MainCamera", Camera {}, onCamera },
     },
     {
       name = "Bounds",
@@ -36,8 +36,10 @@ function stage.rig(scroller, riders)
   }
 end
 
---- The whole scene of a look (a name in terrain/looks.lua).
-function stage.scene(look)
+--- The whole scene of a look (a name in terrain/looks.lua). `options` may bring objects `onCamera`, and another
+--- `bossInterface`.
+function stage.scene(look, options)
+  options = options or {}
   return {
     managers.all(),
     sound.player(),
@@ -45,9 +47,9 @@ function stage.scene(look)
       name = "Atlases",
       AtlasPreload { atlases = { looks[look].atlas, "sky", "hero", "hud", "ui", "fx", "boss-guns", "boss-hud", "portraits" } },
     },
-    stage.rig(GameManager {}, { hero.stage(), hud.clouds() }),
+    stage.rig(GameManager {}, { hero.stage(), hud.clouds() }, options.onCamera),
     hud.stage(),
-    bossInterface.stage(),
+    options.bossInterface or bossInterface.stage(),
     sky.background(look, 1),
     sky.background(look, 2),
     { name = "LevelGenerator", LevelGenerator { warpZonePrefab = "res:WarpZone" }, pieces.all(look) },

@@ -123,6 +123,20 @@ function Workshop:plate()
   return self:sprite("Plate", "boss-guns/blanking-plate", kit.GUN)
 end
 
+--- The spikes that a boss has earned by `level`, from a list of { x, y, degrees from straight down, the first level } for
+--- the right side, which is mirrored.
+function Workshop:spikes(list, level)
+  local spikes = { name = "Spikes" }
+  for _, spike in ipairs(list) do
+    for _, side in ipairs(level >= spike[4] and kit.SIDES or {}) do
+      spikes[#spikes + 1] = self:sprite("Spike", "boss-guns/war-spike", kit.MOUNT, {
+        position = kit.at(side.x * spike[1], spike[2]), rotation = side.x * spike[3],
+      })
+    end
+  end
+  return spikes
+end
+
 local PILOTS = {}
 for index, name in ipairs(require "boss.names") do PILOTS[index] = "boss-guns/pilot-" .. name end
 
@@ -154,19 +168,18 @@ function Workshop:hatch()
   return hatch
 end
 
---- A turret on its mount. Without a `class` the mount stays empty.
+--- A turret on its mount. Without a `class` there is only a plate in its place.
 ---   holder, name  of the whole, and of the part in it
 ---   position, scale, art ("twin", "heavy" or "gatling")
 ---   hatch         it waits under a hatch until it is armed
 ---   fields        for its component, besides those of every turret
 function Workshop:turret(options)
-  local mount = {
-    name = "AnimationHolder",
-    self:sprite("Mount", "boss-guns/mount", kit.MOUNT, { scale = options.hatch and 1.42 or 1 }),
-    options.hatch and self:hatch() or not options.class and self:plate(),
-  }
+  local mount = { name = "AnimationHolder", options.hatch and kit.with(self:hatch(), { active = options.class ~= false }) or false }
   local holder = { name = options.holder, position = options.position, scale = options.scale, mount }
-  if not options.class then return holder end
+  if not options.class then
+    kit.with(mount, { self:plate() })
+    return holder
+  end
 
   local art = "boss-guns/turret-" .. options.art
   local part = self:part(options.class, {
@@ -174,6 +187,7 @@ function Workshop:turret(options)
     damagedTurret = "../../Damaged", bulletPool = "../../BulletPool", turretArrival = options.hatch and "../.." or nil,
   }, options.fields)
   kit.with(mount, {
+    self:sprite("Mount", "boss-guns/mount", kit.MOUNT, { scale = options.hatch and 1.42 or 1 }),
     {
       name = "Normal",
       {

@@ -15,7 +15,7 @@ plane.LEVELS = {
   },
   {
     weapon = "2_Rockets",
-    paint = "#2cc4b0",
+    paint = "#34d8c0",
     body = {
       availableTerrainType = OPEN_LAND, smallWingTurretHealth = 300, tailGunHealth = 500, wingTurretLargeHealth = 500,
       wingLaserGunSmallHealth = 400, mainGunHealth = 2000,
@@ -23,7 +23,7 @@ plane.LEVELS = {
   },
   {
     weapon = "3_FourLasers",
-    paint = "#e8345c",
+    paint = "#dfe6ff",
     body = {
       availableTerrainType = OPEN_WATER, smallWingTurretHealth = 700, tailGunHealth = 1000, wingTurretLargeHealth = 900,
       wingTurretSmallHealth = 500, wingLaserGunSmallHealth = 600, wingLaserGunLargeHealth = 1000, mainGunHealth = 6000,
@@ -227,6 +227,7 @@ function plane.template(level, options)
   local arrivalName = options.arrivalName or "BossPlaneArrival"
   return {
     name = options.name,
+    AtlasPreload { atlases = { "boss-plane", "warp" } },
     shop.classes.BossPlane(with({ bossLevel = level, bgMovingSpeed = 4.5, ["TurretsLevel" .. level] = kit.roster(PARTS, level) }, options.body)),
     {
       name = "AnimationHolder",

@@ -9,7 +9,7 @@ local HULL = kit.HULL
 local OPEN_WATER = 2
 
 local LEVELS = {
-  { weapon = "1_Waves", paint = "#ff5a3c", health = { turretBottomHealth = 50, turretMiddleHealth = 100, mainGunHealth = 300 } },
+  { weapon = "1_Waves", paint = "#ff6a44", health = { turretBottomHealth = 50, turretMiddleHealth = 100, mainGunHealth = 300 } },
   {
     weapon = "4_Tesla",
     health = {
@@ -18,7 +18,7 @@ local LEVELS = {
   },
   {
     weapon = "6_Blades",
-    paint = "#ffc23c",
+    paint = "#7cd848",
     health = {
       turretBottomHealth = 900, bottomGunHealth = 1300, turretMiddleHealth = 1100, middleLaserGunHealth = 1000,
       turretTopHealth = 900, mainGunHealth = 7000,
@@ -33,6 +33,8 @@ local PARTS = {
   { "TopTurretLeft", 3 }, { "TopTurretRight", 3 },
   { "ShipMainGun", 1 },
 }
+
+local SPIKES = { { 148, 116, 100, 2 }, { 96, 176, 12, 2 }, { 34, -216, 148, 3 }, { 72, -172, 128, 3 }, { 96, -118, 112, 3 } }
 
 local PADDLING = {
   wrap = "Loop",
@@ -175,6 +177,7 @@ function ship.template(level)
   local left, right = table.unpack(kit.SIDES)
   return {
     name = name,
+    AtlasPreload { atlases = { "boss-ship", "warp" } },
     BossShip(with({
       bossLevel = level, bgMovingSpeed = 3.5, availableTerrainType = OPEN_WATER, ["TurretsLevel" .. level] = kit.roster(PARTS, level),
     }, own.health)),
@@ -189,6 +192,7 @@ function ship.template(level)
       {
         name = "ShipBodyHolder",
         hull(shop),
+        shop:spikes(SPIKES, level),
         shop:pilot(at(0, -70)),
         shop:sprite("Fangs", "boss-ship/fangs", kit.TOP),
         sideGuns(shop, left, level),

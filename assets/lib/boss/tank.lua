@@ -11,12 +11,12 @@ local OPEN_LAND = 0
 local LEVELS = {
   {
     weapon = "1_Waves",
-    paint = "#4c94ff",
+    paint = "#58a4ff",
     health = { turretBottomHealth = 100, cannonHealth = 300, turretMiddleHealth = 150, mainGunHealth = 600 },
   },
   {
     weapon = "5_Bombs",
-    paint = "#ff9a3c",
+    paint = "#ffb43c",
     health = { turretBottomHealth = 600, cannonHealth = 1200, turretMiddleHealth = 700, laserGunHealth = 600, mainGunHealth = 4000 },
   },
   {
@@ -34,6 +34,11 @@ local PARTS = {
   { "ColorCanonBody1", 1 }, { "MiddleTurretLeft", 1 }, { "MiddleTurretRight", 1 }, { "LaserGunLeft", 2 }, { "LaserGunRight", 2 },
   { "TopTurretLeft", 3 }, { "TopTurretRight", 3 },
   { "TankMainGun", 1 },
+}
+
+local SPIKES = {
+  { 248, 150, 90, 2 }, { 248, 194, 90, 2 }, { 168, 232, -8, 2 }, { 216, 232, 8, 2 },
+  { 234, -198, 90, 3 }, { 234, -154, 90, 3 }, { 154, -236, 188, 3 }, { 202, -236, 172, 3 }, { 92, -226, 135, 3 },
 }
 
 local function body(shop)
@@ -268,6 +273,7 @@ function tank.template(level)
     ClipPlayer { default = "TankArrival", clips = CLIPS },
     shop:sprite("Shadow", "boss-tank/shadow", HULL - 1, { position = at(14, 20) }),
     body(shop),
+    shop:spikes(SPIKES, level),
     cannon(shop),
     {
       name = "MainGunHolder",
@@ -283,6 +289,7 @@ function tank.template(level)
   end
   return {
     name = name,
+    AtlasPreload { atlases = { "boss-tank", "warp" } },
     BossTank(with({
       bossLevel = level, bgMovingSpeed = 3.5, availableTerrainType = OPEN_LAND, ["TurretsLevel" .. level] = kit.roster(PARTS, level),
     }, own.health)),
