@@ -4,10 +4,12 @@
 #include "Errors.h"
 #include "game/gameplay/hero/QuilloPlane.h"
 #include "game/gameplay/stage/LevelGenerator.h"
+#include "game/menus/map/StageEntry.h"
 #include "game/progress/CurrencyManager.h"
 #include "game/progress/MaxStage.h"
 #include "harness/Autopilot.h"
 #include "harness/Flight.h"
+#include "harness/Menus.h"
 
 namespace {
 
@@ -60,8 +62,11 @@ void EnterFromLaunch(harness::Game& game, const Request& request) {
     harness::SetUpgradeLevels(request.level);
     if (request.fromStage > 1) {
         MaxStage::Write(request.fromStage);
+        Store::SetInt(CurrencyManager::COIN_KEY, StageEntry::Cost(request.fromStage));
     }
-    harness::OpenStage(game, request.fromStage);
+    game.Open("Splash");
+    harness::ReachHome(game);
+    harness::EnterStage(game, request.fromStage);
 }
 
 void FlyStages(harness::Game& game, const Request& request, Logbook& logbook) {
