@@ -18,18 +18,22 @@ local lands = {
   { "forest", landmarks = { "goblin-hut", "watchtower" }, growth = { "fir", "dark-tree", "fir", "toadstool", "dark-tree" } },
   { "sea", landmarks = { "galleon", "islet" }, growth = { "islet", false, false, false, "rock", false, false } },
   { "desert", landmarks = { "mesa", "goblin-hut" }, growth = { "cactus", false, "red-rock", "palm", false, "cactus", "red-rock" } },
-  { "marsh", landmarks = { false, false }, growth = { "snag", "reeds", "dark-tree", "toadstool", "reeds", "autumn-tree", "snag" } },
+  { "marsh", landmarks = { "reeds", "snag" }, growth = { "snag", "reeds", "dark-tree", "toadstool", "reeds", "autumn-tree", "snag" } },
   { "snow", landmarks = { "mountain", "mountain" }, growth = { "snow-fir", "snow-fir", "crystals", "fir", "snow-fir", "rock", false } },
-  { "ash", landmarks = { "watchtower", "volcano" }, growth = { "black-rock", false, "snag", false, "black-rock" } },
+  { "ash", landmarks = { "black-rock", "volcano" }, growth = { "black-rock", false, "snag", false, "black-rock" } },
 }
 
 -- Places within a land that the road leaves free, from the back to the front. A landmark's has its number.
 local plots = {
   { -420, 790 }, { -320, 770 }, { 130, 770 }, { 320, 790 }, { 430, 760 }, { 20, 690 }, { -400, 660 }, { 330, 660 },
-  { -320, 590 }, { 440, 570 }, { 160, 530, landmark = 2 }, { -430, 510 }, { 310, 470 }, { -300, 430 }, { 410, 400 },
+  { -320, 590 }, { 440, 570 }, { 170, 520, landmark = 2 }, { -430, 510 }, { 310, 470 }, { -300, 430 }, { 410, 400 },
   { -190, 390 }, { -410, 350 }, { 300, 320 }, { -330, 240 }, { 430, 240 }, { -50, 210 }, { -170, 150, landmark = 1 },
   { 330, 160 }, { -430, 140 }, { -310, 100 }, { 410, 100 },
 }
+
+local function onFirstPage(o)
+  return ui.rect(ui.with(o, { anchor = "bottom", at = { 0, FIRST_PAGE_Y } }))
+end
 
 local function roadX(y)
   return 200 * math.sin(2 * math.pi * y / LAND_HEIGHT)
@@ -52,8 +56,7 @@ local function props(land, bottom)
   for index, plot in ipairs(plots) do
     local x, y = plot[1], plot[2]
     if plot.landmark then
-      local sprite = land.landmarks[plot.landmark]
-      table.insert(group, sprite and landmark(sprite, x, y))
+      table.insert(group, landmark(land.landmarks[plot.landmark], x, y))
     else
       local sprite = land.growth[index % #land.growth + 1]
       table.insert(group, sprite and picture(sprite, x, y, { scale = 0.9 + index % 3 * 0.12 }))
@@ -83,7 +86,7 @@ end
 -- Seven grounds, seven groups of props, three clouds, and as the eighteenth child the road's end, which the next
 -- page covers.
 local function waypoints()
-  local strip = { name = "Waypoints", position = { 0, FIRST_PAGE_Y } }
+  local strip = { name = "Waypoints" }
   for index, land in ipairs(lands) do table.insert(strip, picture(land[1], 0, ROAD_START + (index - 1) * LAND_HEIGHT)) end
   for index, land in ipairs(lands) do table.insert(strip, props(land, ROAD_START + (index - 1) * LAND_HEIGHT)) end
   for index = 1, 3 do table.insert(strip, driftingCloud(index % 2 == 0 and 330 or -330, ROAD_START + index * 2 * LAND_HEIGHT - 10)) end
@@ -94,7 +97,7 @@ local function waypoints()
     name = "RoadEnd", position = { 0, ROAD_START + PAGE_HEIGHT },
     picture("meadow", 0, 0), cloudBank { name = "Bank", at = { 0, 40 }, height = 16000 }, beyond,
   })
-  return strip
+  return onFirstPage(strip)
 end
 
 local function checkpoint(number)
@@ -123,7 +126,7 @@ end
 local function pattern()
   local lower, upper = { name = "Lower" }, { name = "Upper" }
   for number = 1, CHECKPOINTS do table.insert(number <= CHECKPOINTS / 2 and lower or upper, checkpoint(number)) end
-  return { name = "Pattern", position = { 0, FIRST_PAGE_Y }, lower, upper }
+  return onFirstPage { name = "Pattern", lower, upper }
 end
 
 -- The knob at the right edge, for long journeys up the road.
@@ -177,7 +180,7 @@ function map.view()
       content = {
         anchor = "bottom", pivot = { 0.5, 0 }, size = { 960, SCROLL_HEIGHT },
         waypoints(),
-        picture("airfield", 0, 0, { picture("hangar", 250, 110), picture("tree", -330, 250), picture("tree", -420, 130), picture("flowers", 60, 50) }),
+        picture("airfield", 0, 0, { picture("hangar", 215, 120), picture("tree", -330, 250), picture("tree", -420, 130), picture("flowers", 60, 50) }),
         pattern(),
       },
     },

@@ -5,14 +5,18 @@ local stats = {}
 
 stats.height = 130
 
--- `countdown` places the time to the next refill, which shows only while energy is missing.
+-- The time to the next refill shows beside the figures while energy is missing. `figuresAt` moves both.
 function stats.energyBar(o)
+  local fitted = ContentSizeFitter { horizontal = true, vertical = true }
   return ui.bar(ui.with(o, {
     name = "Energy", color = "blue",
-    EnergyText { text = "Amount", progress = "Fill", _countDownText = "Countdown" },
+    EnergyText { text = "Figures/Amount", progress = "Fill", _countDownText = "Figures/Countdown" },
     ui.icon { sprite = "ui/energy", size = o.size[2] * 1.4, anchor = "left", at = { 6, 0 } },
-    ui.text { name = "Amount", fontSize = o.size[2] * 0.56 },
-    ui.text(ui.with(o.countdown, { name = "Countdown", active = false, color = ui.colors.gold })),
+    ui.rect {
+      name = "Figures", anchor = "fill", at = o.figuresAt, LinearLayoutGroup { spacing = 12 },
+      ui.text { name = "Amount", fontSize = o.size[2] * 0.52, fitted },
+      ui.text { name = "Countdown", active = false, fontSize = o.size[2] * 0.43, color = ui.colors.gold, fitted },
+    },
   }))
 end
 
@@ -29,8 +33,8 @@ local function pilot()
     Button { onClick = { "#MainMenuView", "ShowPlayerInputUI" }, targetGraphic = "Avatar", pressedColor = "#b4b4c8" },
     stats.avatar { size = { 140, 144 }, anchor = "left", at = { 73, -12 } },
     ui.text {
-      name = "PilotName", anchor = "left", pivot = { 0, 0.5 }, at = { 142, 24 }, size = { 172, 44 }, align = "left",
-      minFontSize = 9, richText = false, NameText {},
+      name = "PilotName", anchor = "left", pivot = { 0, 0.5 }, at = { 142, 28 }, size = { 172, 52 }, align = "left",
+      wrap = true, richText = false, NameText {},
     },
     ui.text { text = "GALDRIM", style = "number", fontSize = 22, anchor = "left", pivot = { 0, 0.5 }, at = { 142, -16 }, align = "left" },
     ui.icon { sprite = "ui/pencil", size = 38, anchor = "left", at = { 278, -15 } },
@@ -49,8 +53,7 @@ function stats.panel()
     counter("Coins", -290, "ui/coin", CoinText {}),
     counter("Diamonds", -94, "ui/diamond", DiamondText {}),
     stats.energyBar {
-      anchor = "right", at = { -192, -22 }, size = { 368, 46 }, blocks = true,
-      countdown = { fontSize = 22, at = { 0, -58 } },
+      anchor = "right", at = { -192, -22 }, size = { 368, 46 }, blocks = true, figuresAt = { -11, 0 },
       Button { onClick = { "#PlayerStats", "OpenAdPromt" }, targetGraphic = "Recharge", pressedColor = "#b4b4c8" },
       ui.image {
         name = "Recharge", sprite = "ui/button-green", type = "Sliced", pixelScale = 0.5, anchor = "right", at = { -22, -2 }, size = { 52, 54 },
