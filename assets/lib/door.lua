@@ -78,7 +78,7 @@ function door.holder(options)
         default = "LoadingArrivalNewDoor", realTime = true,
         clips = { LoadingArrivalNewDoor = shut, LoadingArrival2New = shut },
       },
-      { name = "Blocker", active = false, RectTransform { anchorMin = 0, anchorMax = 1 }, Image { alpha = 0 } },
+      { name = "Blocker", active = false, RectTransform { anchorMin = 0, anchorMax = 1 }, Image { alpha = 0 }, Modal {} },
       halves "LOADING",
     },
   }

@@ -181,7 +181,7 @@ end
 function ui.badge(o)
   return ui.image(ui.with(o, {
     name = "Badge", sprite = "ui/badge", size = { 52, 56 },
-    ui.text { text = o.text or "!", fontSize = 24, at = { 0, 2 }, size = { 38, 34 } },
+    ui.text { name = o.textName, text = o.text or "!", fontSize = 24, at = { 0, 2 }, size = { 38, 34 } },
     ui.loop(ui.clips.pulse(".", 1.15)),
   }))
 end

@@ -1,5 +1,6 @@
 -- Home: the application's flow and the managers. It starts behind the shut door, which opens after the first fade.
 local app = require "app"
+local classic = require "classic.canvas"
 local door = require "door"
 local managers = require "managers"
 local sound = require "sound"
@@ -11,5 +12,6 @@ return {
   app.sceneDirector(),
   sound.player(),
   { name = "GameFlow", GameFlow { LoadingDoorMenu = "#LoadingHolder/AnimationHolder" } },
+  classic(),
   door.holder { wait = 0.45 },
 }

@@ -117,6 +117,15 @@ local function tiles()
       AvailableUpdateIndicator { indicatorRoot = "UpgradesBadge", text = "UpgradesBadge/Text" }, badge "UpgradesBadge",
     },
     ui.tile { name = "Daily", text = "DAILY", icon = "ui/gift", onClick = { "#DailyRewards", "OpenDailyRewardPanel" }, badge "DailyBadge" },
+    ui.tile {
+      name = "ButtonShop", text = "HANGAR", icon = "ui/hangar", onClick = { ".", "Open" },
+      HangarButton { badge = "AnimationHolder/Badge", count = "#AvailablePurchases" },
+      ui.rect {
+        name = "AnimationHolder", anchor = "topRight", at = { -22, -8 },
+        ClipPlayer { realTime = true, clips = { Wave = { { ".", "rotation", { 0, 40 }, { 1.2, 0, "OutElastic" } } } } },
+        ui.badge { active = false, textName = "AvailablePurchases" },
+      },
+    },
     ui.tile { name = "Settings", text = "SETTINGS", icon = "ui/settings", onClick = { "#MainMenuView", "ShowSettingsUI" } },
   }
 end

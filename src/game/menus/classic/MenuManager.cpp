@@ -1,11 +1,17 @@
 #include "game/menus/classic/MenuManager.h"
 
 #include "engine/animation/Animator.h"
+#include "engine/animation/ClipPlayer.h"
 #include "engine/services/Input.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Text.h"
 #include "game/audio/SoundManager.h"
 #include "game/gameplay/hud/PopUpHandler.h"
 #include "game/gameplay/stage/LevelGenerator.h"
+#include "game/menus/classic/FreeCoins.h"
+#include "game/menus/classic/Shop.h"
+#include "game/menus/home/RestoreEnergyUI.h"
+#include "game/menus/home/SettingsUI.h"
 
 namespace {
 
@@ -15,12 +21,18 @@ const Registered<MenuManager> registered;
 constexpr int MapBottomPanel = 9;
 constexpr int StoryPanel = 10;
 
+void ShowStars(Object& panel, std::string_view path) {
+    panel.At(path)->Require<Text>()->text = std::to_string(Shop::stars);
+}
+
 } // namespace
 
 void MenuManager::Describe(TypeInfo<MenuManager>& type) {
     type.Field("CurrentMenu", &MenuManager::CurrentMenu);
     type.Field("EmptyMenu", &MenuManager::EmptyMenu);
     type.Field("disabledObjects", &MenuManager::disabledObjects);
+    type.Field("_settingsUI", &MenuManager::_settingsUI);
+    type.Field("_restoreEnergyUI", &MenuManager::_restoreEnergyUI);
     type.Field("menuAnimator", &MenuManager::menuAnimator);
     type.Operation("ShowMenu", &MenuManager::ShowMenu);
     type.Operation("CloseMenu", &MenuManager::CloseMenu);
@@ -35,7 +47,20 @@ void MenuManager::Describe(TypeInfo<MenuManager>& type) {
     type.Operation("LoadSceneAsync", &MenuManager::LoadScene);
     type.Operation("ShowMessage", &MenuManager::ShowMessage);
     type.Operation("SecurityCheckSlowTimeScreen", &MenuManager::SecurityCheckSlowTimeScreen);
+    type.Operation("SenseiExplane", &MenuManager::SenseiExplane);
+    type.Operation("ShowSettingUI", &MenuManager::ShowSettingUI);
+    type.Operation("HideSettingUI", &MenuManager::HideSettingUI);
+    type.Operation("ShowRestoreUI", &MenuManager::ShowRestoreUI);
+    type.Operation("HideRestoreUI", &MenuManager::HideRestoreUI);
     type.Static(popupType);
+}
+
+HeroRecords MenuManager::DefaultRecords() {
+    return {
+        {defaultStarsNumber, 0, defaultLaserWeaponNumber, defaultTeslaWeaponNumber, defaultBladesWeaponNumber,
+         defaultBombWeaponNumber},
+        {defaultHealthLvl, defaultArmorLvl, defaultMainGunLvl, defaultWingGunLvl, defaultSideGunLvl, defaultMagnetLvl,
+         defaultShieldLvl, defaultDoubleStarsLvl, defaultLaserLvl, defaultTeslaLvl, defaultBladesLvl, defaultBombLvl}};
 }
 
 void MenuManager::OnStart() {
@@ -45,7 +70,15 @@ void MenuManager::OnStart() {
         PopUpHandler::gameStarted = true;
         ShowMenu(EmptyMenu);
     }
+    if (CurrentMenu->object->name == "MainMenu" && ShopNotificationClass::numberNotification > 0) {
+        StartRoutine(WaveHangarButton());
+    }
     if (object->ChildCount() > 1) slowTimeScreenGO = object->Child(1)->Find("SlowTimeScreen");
+}
+
+Routine MenuManager::WaveHangarButton() {
+    co_await Seconds(1); // the home screen, which has the button, is shown after the first fade
+    if (const auto button = Scenes::Find("ButtonShop/AnimationHolder")) button->Require<ClipPlayer>()->Play();
 }
 
 void MenuManager::OnUpdate() {
@@ -53,6 +86,8 @@ void MenuManager::OnUpdate() {
     if (popupType == PopupType::OtherPanel) {
         Log::Info("CURRENT MENU: {}", CurrentMenu->object->name);
         ShowMenu(object->At("MainMenu")->Require<Menu>());
+    } else if (popupType == PopupType::Explanation) {
+        object->At("ShopMenu")->Require<Shop>()->HideExplanationPopUp();
     }
 }
 
@@ -74,6 +109,43 @@ void MenuManager::ShowMenu(Handle<Menu> menu) {
     const bool isMain = name == "MainMenu";
     if (isMain ? popupType != PopupType::MainPanel : name != "EmptyMenu") SoundManager::Instance()->Play_ButtonClick();
     popupType = isMain ? PopupType::MainPanel : PopupType::OtherPanel;
+    if (name == "ShopMenu") {
+        PrepareHangar(*menu->object);
+    } else if (name == "FreeCoinsMenu") {
+        ShowStars(*menu->object, "HeaderFreeCoins/AnimationHolder/StarsNumber/StarsNumberFreeCoinsText");
+        menu->object->Require<FreeCoins>()->ResetWatchVideoObjects();
+    }
+}
+
+void MenuManager::PrepareHangar(Object& panel) {
+    ShowStars(panel, "HeaderShop/AnimationHolder/StarsNumber/StarsNumberShopText");
+    if (Store::GetInt("TutorialCompleted") != 1) return;
+    Store::SetInt("TutorialCompleted", 2);
+    CallAfter("SenseiExplane", 0.5f);
+}
+
+void MenuManager::SenseiExplane() {
+    const Handle<Object> panel = Scenes::At("BossHealthArmorScoreHolder/AnimationHolder");
+    panel->Require<ClipPlayer>()->Play();
+    panel->At("BlackBackground")->SetActive(true);
+}
+
+void MenuManager::ShowSettingUI() const {
+    _settingsUI->object->SetActive(true);
+    _settingsUI->Open();
+}
+
+void MenuManager::HideSettingUI() const {
+    _settingsUI->Close([] {});
+}
+
+void MenuManager::ShowRestoreUI() const {
+    _restoreEnergyUI->object->SetActive(true);
+    _restoreEnergyUI->Show();
+}
+
+void MenuManager::HideRestoreUI() const {
+    _restoreEnergyUI->CloseWithoutDestroy();
 }
 
 void MenuManager::SecurityCheckSlowTimeScreen() {

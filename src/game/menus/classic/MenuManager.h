@@ -4,6 +4,10 @@
 #include <vector>
 
 #include "game/menus/classic/Menu.h"
+#include "game/progress/HeroRecords.h"
+
+class RestoreEnergyUI;
+class SettingsUI;
 
 /// Shows one of its canvas's panels at a time, in the menus and in flight, and takes the back key to the main panel.
 class MenuManager final : public Behaviour {
@@ -28,7 +32,14 @@ public:
     static void LoadScene(const std::string& levelName);
     static void ShowMessage(const std::string& message) { Log::Info("{}", message); }
 
-    // What a player without saved hero records has.
+    void ShowSettingUI() const;
+    void HideSettingUI() const;
+    void ShowRestoreUI() const;
+    void HideRestoreUI() const;
+
+    /// What a player without saved hero records has.
+    static HeroRecords DefaultRecords();
+
     static constexpr int defaultStarsNumber = 0;
     static constexpr int defaultHealthLvl = 0, defaultArmorLvl = 0;
     static constexpr int defaultMainGunLvl = 0, defaultWingGunLvl = 0, defaultSideGunLvl = 0;
@@ -47,10 +58,15 @@ private:
     void MakeCurrent(Handle<Menu> menu);
     /// Shows the slow-motion screen again if something has hidden it since it was asked for.
     void SecurityCheckSlowTimeScreen();
+    void PrepareHangar(Object& panel);
+    static void SenseiExplane();
+    static Routine WaveHangarButton();
 
     Handle<Menu> EmptyMenu;
     Handle<Animator> openObject;
     std::vector<Handle<Object>> disabledObjects; ///< hidden at the start
+    Handle<SettingsUI> _settingsUI;
+    Handle<RestoreEnergyUI> _restoreEnergyUI;
     Handle<Animator> menuAnimator;
     Handle<Object> slowTimeScreenGO;
 };

@@ -3,6 +3,7 @@
 #include "game/app/GameFlow.h"
 #include "game/audio/SoundManager.h"
 #include "game/menus/classic/Shop.h"
+#include "game/menus/classic/StarCount.h"
 #include "game/menus/map/EnterLevelUI.h"
 #include "game/menus/map/StageEntry.h"
 #include "game/progress/Amounts.h"
@@ -22,7 +23,6 @@ constexpr float ScrollHeightPerPage = 6624.93f;
 constexpr int RoadEndChild = 17;
 
 constexpr int FirstStageScene = 1;
-constexpr float DoorSeconds = 2;
 
 Handle<Object> OlderPanel() {
     return Scenes::At("CheckpointHolder/AnimationHolder");
@@ -155,11 +155,7 @@ Routine PlayButton::StarFromStage() {
 }
 
 Routine PlayButton::LoadBehindDoor(int buildIndex) {
-    StageEntry::RecordTime();
-    SoundManager::Instance()->Play_DoorClosing();
-    SoundManager::Instance()->Stop_MenuMusic();
-    co_await Seconds(DoorSeconds);
-    Scenes::Load(buildIndex);
+    co_await StageEntry::LoadBehindDoor(buildIndex);
     if (OnEnterGamePlay) OnEnterGamePlay();
 }
 
@@ -184,16 +180,9 @@ void PlayButton::SetContentHeight() const {
 }
 
 Routine PlayButton::moneyCounter(int kolicina) {
-    constexpr int Steps = 10;
     Shop::LoadHeroState();
-    const int start = Shop::stars;
-    for (int step = 1; kolicina != 0 && step <= Steps; ++step) {
-        moneyText->text = std::to_string(AddAmounts(start, std::int64_t{kolicina} / Steps * step));
-        co_await Seconds(0.07f);
-    }
-    Shop::stars = AddAmounts(start, kolicina);
-    moneyText->text = std::to_string(Shop::stars);
-    Shop::SaveHeroState();
+    co_await CountStars(moneyText, AddAmounts(Shop::stars, kolicina));
+    Shop::AddStars(kolicina);
     _loadingAnimator->Play("LoadingArrival2New");
     StartRoutine(StarFromStage(), "StarFromStage");
 }

@@ -1,6 +1,7 @@
 #include "game/menus/map/StageEntry.h"
 
 #include "engine/services/DateTime.h"
+#include "game/audio/SoundManager.h"
 #include "game/gameplay/hud/PopUpHandler.h"
 #include "game/gameplay/stage/LevelGenerator.h"
 #include "game/progress/Amounts.h"
@@ -29,6 +30,14 @@ void CountPlay() {
 void RecordTime() {
     Store::SetString(TimeKey, DateTime::Now().ToString());
     Store::Save();
+}
+
+Routine LoadBehindDoor(int buildIndex) {
+    RecordTime();
+    SoundManager::Instance()->Play_DoorClosing();
+    SoundManager::Instance()->Stop_MenuMusic();
+    co_await Seconds(2);
+    Scenes::Load(buildIndex);
 }
 
 } // namespace StageEntry

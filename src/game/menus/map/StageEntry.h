@@ -3,6 +3,8 @@
 
 #include <string_view>
 
+#include "engine/scene/Routine.h"
+
 namespace StageEntry {
 
 inline constexpr int EnergyCost = 10;
@@ -28,5 +30,7 @@ void ResetRun(int stage, BossLevels levels);
 /// These two force the store to disk.
 void CountPlay();
 void RecordTime();
+/// Gives the door time to close, and then loads a gameplay scene.
+engine::Routine LoadBehindDoor(int buildIndex);
 
 } // namespace StageEntry

@@ -10,6 +10,8 @@ public:
 
     /// Does not wait at all when none is open.
     static Routine UntilNoneIsOpen();
+    /// From a scene's start: lets the door open and the home screen's own popups go first.
+    static Routine UntilTheHomeScreenIsFree();
 
 private:
     void OnEnable() override { ++openCount; }
