@@ -25,16 +25,21 @@ return {
     name = "Hoops",
     position = { 0, 24 },
     rushing {
-      sprites = { "warp/hoop" }, sortingOrder = 101, rate = 2.5, speed = 38, startLifetime = 1.5, sizeOverLife = { 0.7, 1.7 },
+      sprites = { "warp/hoop" }, sortingOrder = 101, rate = 2.5, speed = 38, startLifetime = 1.5,
+      sizeOverLife = { 0.7, 1.7 },
     },
   },
   {
     name = "Streaks",
     position = { 0, 26 },
     rushing {
-      sprites = { "warp/streak" }, sortingOrder = 102, rate = 42, box = { 34, 4 }, speed = { 60, 110 }, size = { 0.5, 1.3 },
+      sprites = { "warp/streak" }, sortingOrder = 102, rate = 42, box = { 34, 4 }, speed = { 60, 110 },
+      size = { 0.5, 1.3 },
       startLifetime = 1,
     },
   },
-  { name = "Flash", position = { 0, -3.75 }, SpriteRenderer { sprite = "ui/white", drawMode = "Sliced", size = { 36, 46 }, sortingLayer = "Overlay" } },
+  {
+    name = "Flash", position = { 0, -3.75 },
+    SpriteRenderer { sprite = "ui/white", drawMode = "Sliced", size = { 36, 46 }, sortingLayer = "Overlay" },
+  },
 }

@@ -1,7 +1,7 @@
 -- What a stage shows around its boss: the banner, the dialogue, the health bar, and the way out.
 --
--- The intro is a chain of clips, each of which starts the next: the banner, the boss's box, the hero's box. The last one
--- brings in the health bar and calls the boss.
+-- The intro is a chain of clips, each of which starts the next: the banner, the boss's box, the hero's box. The last
+-- one brings in the health bar and calls the boss.
 local ui = require "ui"
 
 local interface = {}
@@ -36,6 +36,7 @@ local NODDING = {
 --- A box at the foot of the screen, hidden until its arrival is played.
 ---   name, speaker   of the holder, and the prefix of "…Face", "…NameText" and "…MessageText"
 ---   face, title     the portrait and the name; `faceComponent` may choose another portrait
+---   suffix          ends those three names, to tell a second box of the same speaker apart
 ---   answers         the portrait is at the right
 --- What else is listed goes on its "AnimationHolder".
 function interface.dialogueBox(options)
@@ -50,16 +51,25 @@ function interface.dialogueBox(options)
         name = "Box",
         active = false,
         ui.image { name = "Panel", sprite = "boss-hud/dialogue" },
-        ui.image { name = "Tag", sprite = options.answers and "boss-hud/name-tag-hero" or "boss-hud/name-tag-boss", at = { 12 * side, 90 } },
+        ui.image {
+          name = "Tag", sprite = options.answers and "boss-hud/name-tag-hero" or "boss-hud/name-tag-boss",
+          at = { 12 * side, 90 },
+        },
         {
           name = "Portrait",
           position = { -220 * side, -77 },
           ClipPlayer { autoplay = true, clips = { Nod = NODDING } },
-          ui.image { name = speaker .. "Face" .. suffix, sprite = options.face, at = { 0, 105 }, options.faceComponent },
+          ui.image {
+            name = speaker .. "Face" .. suffix, sprite = options.face, at = { 0, 105 }, options.faceComponent,
+          },
         },
-        ui.text { name = speaker .. "NameText" .. suffix, text = options.title, fontSize = 36, at = { 12 * side, 91 }, size = { 176, 48 } },
         ui.text {
-          name = speaker .. "MessageText" .. suffix, style = "body", fontSize = 27, align = "topLeft", at = { 108 * side, -12 },
+          name = speaker .. "NameText" .. suffix, text = options.title, fontSize = 36, at = { 12 * side, 91 },
+          size = { 176, 48 },
+        },
+        ui.text {
+          name = speaker .. "MessageText" .. suffix, style = "body", fontSize = 27, align = "topLeft",
+          at = { 108 * side, -12 },
           size = { 410, 124 },
         },
       },
@@ -106,7 +116,9 @@ local function banner()
     { "Banner/Band", "position.x", { 0, 128 }, { 2.5, -128 } },
     { "Banner/Words", "position.x", { 0.1, 900 }, { 0.5, 16, "OutCubic" }, { 2, -16 }, { 2.35, -900, "InCubic" } },
     { "Banner/Words", "scale", { 0.8, 1 }, { 0.9, 1.1 }, { 1.2, 1 }, { 1.6, 1 }, { 1.7, 1.1 }, { 2, 1 } },
-    events = { { 0, "BossTimeSound" }, { 2.4, "Play", "DialogArrivalBoss", target = "../../BossDialogHolder/AnimationHolder" } },
+    events = {
+      { 0, "BossTimeSound" }, { 2.4, "Play", "DialogArrivalBoss", target = "../../BossDialogHolder/AnimationHolder" },
+    },
   }
   return ui.rect {
     name = "BossTime", at = { 0, 190 },
@@ -170,7 +182,8 @@ function interface.stageClear()
   local show = {
     { "Panel", "active", { 0, true } },
     { "Panel/Glow", "rotation", { 0, 0 }, { 6, -120 } },
-    popIn("Panel/Glow", 0), popIn("Panel/Badge", 0.05), popIn("Panel/Title", 0.25), popIn("Panel/CheckpointHolder", 0.9),
+    popIn("Panel/Glow", 0), popIn("Panel/Badge", 0.05), popIn("Panel/Title", 0.25),
+    popIn("Panel/CheckpointHolder", 0.9),
     events = { { 0, "Play", "BossInterfaceDeparting", target = "../../BossHealthArmorScoreHolder/AnimationHolder" } },
   }
   return ui.rect {

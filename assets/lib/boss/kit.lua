@@ -43,7 +43,9 @@ end
 
 --- A blast, and the fire that it leaves burning.
 function kit.blast(size, fire)
-  return { name = "Explosion", active = false, fx.explosion { size = size, color = "#7847bd" }, fx.wreckFire { scale = fire } }
+  return {
+    name = "Explosion", active = false, fx.explosion { size = size, color = "#7847bd" }, fx.wreckFire { scale = fire },
+  }
 end
 
 --- The end of a whole boss: blasts all over `area`.
@@ -65,12 +67,15 @@ Workshop.__index = Workshop
 ---   paint    the colour of its hull; without one it stays violet, as drawn
 ---   body     the name under which parts refer to their body
 ---   bullet   the class of its turrets' bullets, if not the usual one
+---   pilotSprite  who is seen in it, if not the stage's boss
 function kit.workshop(options)
   return setmetatable(options, Workshop)
 end
 
 function Workshop:sprite(name, sprite, order, more)
-  return kit.with({ name = name, SpriteRenderer { sprite = sprite, sortingLayer = self.layer, sortingOrder = order } }, more)
+  return kit.with({
+    name = name, SpriteRenderer { sprite = sprite, sortingLayer = self.layer, sortingOrder = order },
+  }, more)
 end
 
 --- A piece of hull. The named object is its coat of paint, so that one colour repaints it.
@@ -78,7 +83,8 @@ function Workshop:painted(name, sprite, order, more)
   return kit.with({
     name = name,
     SpriteRenderer {
-      sprite = sprite .. "-paint", color = self.paint or { 1, 1, 1, 0 }, sortingLayer = self.layer, sortingOrder = order + 1,
+      sprite = sprite .. "-paint", color = self.paint or { 1, 1, 1, 0 }, sortingLayer = self.layer,
+      sortingOrder = order + 1,
     },
     self:sprite("Metal", sprite, order),
   }, more)
@@ -89,7 +95,8 @@ function Workshop:flash(name, sprite, order, alpha, more)
   return kit.with({
     name = name,
     SpriteRenderer {
-      sprite = sprite, color = { 1, 1, 1, alpha or 0.8 }, enabled = false, sortingLayer = self.layer, sortingOrder = order,
+      sprite = sprite, color = { 1, 1, 1, alpha or 0.8 }, enabled = false, sortingLayer = self.layer,
+      sortingOrder = order,
     },
   }, more)
 end
@@ -123,8 +130,8 @@ function Workshop:plate()
   return self:sprite("Plate", "boss-guns/blanking-plate", kit.GUN)
 end
 
---- The spikes that a boss has earned by `level`, from a list of { x, y, degrees from straight down, the first level } for
---- the right side, which is mirrored.
+--- The spikes that a boss has earned by `level`, from a list of { x, y, degrees from straight down, the first level }
+--- for the right side, which is mirrored.
 function Workshop:spikes(list, level)
   local spikes = { name = "Spikes" }
   for _, spike in ipairs(list) do
@@ -141,7 +148,8 @@ local PILOTS = {}
 for index, name in ipairs(require "boss.names") do PILOTS[index] = "boss-guns/pilot-" .. name end
 
 function Workshop:pilot(position)
-  return self:sprite("Pilot", PILOTS[1], kit.MOUNT, { position = position, BossPortrait { faces = PILOTS } })
+  local chooser = not self.pilotSprite and BossPortrait { faces = PILOTS }
+  return self:sprite("Pilot", self.pilotSprite or PILOTS[1], kit.MOUNT, { position = position, chooser })
 end
 
 -- Turrets
@@ -163,7 +171,9 @@ end
 function Workshop:hatch()
   local hatch = { name = "Hatch" }
   for leaf = 1, LEAVES do
-    hatch[leaf] = self:painted("ColorBossShipSmallPart" .. leaf, "boss-guns/leaf", kit.MOUNT + 2, { rotation = (leaf - 1) * 360 / LEAVES })
+    hatch[leaf] = self:painted("ColorBossShipSmallPart" .. leaf, "boss-guns/leaf", kit.MOUNT + 2, {
+      rotation = (leaf - 1) * 360 / LEAVES,
+    })
   end
   return hatch
 end
@@ -174,7 +184,9 @@ end
 ---   hatch         it waits under a hatch until it is armed
 ---   fields        for its component, besides those of every turret
 function Workshop:turret(options)
-  local mount = { name = "AnimationHolder", options.hatch and kit.with(self:hatch(), { active = options.class ~= false }) or false }
+  local mount = {
+    name = "AnimationHolder", options.hatch and kit.with(self:hatch(), { active = options.class ~= false }) or false,
+  }
   local holder = { name = options.holder, position = options.position, scale = options.scale, mount }
   if not options.class then
     kit.with(mount, { self:plate() })
@@ -183,7 +195,8 @@ function Workshop:turret(options)
 
   local art = "boss-guns/turret-" .. options.art
   local part = self:part(options.class, {
-    wholeParent = "../../..", explosion = "../../Explosion", targetMark = "Mark", turretGun = "Gun", turretHit = "Gun/Hit",
+    wholeParent = "../../..", explosion = "../../Explosion", targetMark = "Mark", turretGun = "Gun",
+    turretHit = "Gun/Hit",
     damagedTurret = "../../Damaged", bulletPool = "../../BulletPool", turretArrival = options.hatch and "../.." or nil,
   }, options.fields)
   kit.with(mount, {
@@ -195,7 +208,9 @@ function Workshop:turret(options)
         layer = "BossPart",
         CircleCollider { radius = 1.45, enabled = false },
         part,
-        self:sprite("Gun", art, kit.GUN, { scale = options.hatch and 0 or 1, self:flash("Hit", art .. "-hit", kit.GUN + 1) }),
+        self:sprite("Gun", art, kit.GUN, {
+          scale = options.hatch and 0 or 1, self:flash("Hit", art .. "-hit", kit.GUN + 1),
+        }),
         self:mark(1, "boss-guns/lamp"),
       },
     },
@@ -216,8 +231,10 @@ function kit.laserShot(warning, seconds)
   return {
     { warning, "active", { 0, true }, { seconds + 0.3, false } },
     { warning .. "/Line", "scale.x", { 0, 0 }, { 0.25, 1, "OutQuad" } },
-    { warning .. "/Line", "SpriteRenderer.color.a", { 0, 1 }, { seconds * 0.3, 0.4 }, { seconds * 0.5, 1 }, { seconds * 0.7, 0.4 },
-      { seconds * 0.8, 1 }, { seconds * 0.9, 0.4 }, { seconds, 1 } },
+    {
+      warning .. "/Line", "SpriteRenderer.color.a", { 0, 1 }, { seconds * 0.3, 0.65 }, { seconds * 0.5, 1 },
+      { seconds * 0.7, 0.65 }, { seconds * 0.8, 1 }, { seconds * 0.9, 0.65 }, { seconds, 1 },
+    },
     { warning .. "/Charge", "scale", { 0, 0 }, { seconds, 0.55, "InQuad" } },
     { warning .. "/Charge", "rotation", { 0, 0 }, { seconds + 0.3, 720, "InQuad" } },
     events = { { seconds, "FireLaser" } },
@@ -229,7 +246,9 @@ function kit.laserWarning(muzzle)
 end
 
 function kit.laser(muzzle)
-  return kit.with(weapons.laser { name = "Laser", beam = "Beam", length = BEAM_LENGTH, charge = 0.3 }, { position = muzzle })
+  return kit.with(weapons.laser {
+    name = "Laser", beam = "Beam", length = BEAM_LENGTH, charge = 0.3,
+  }, { position = muzzle })
 end
 
 function Workshop:laserGun(options)
@@ -309,7 +328,10 @@ function Workshop:mainGun(options)
     layer = "BossPart",
     options.collider,
     ClipPlayer { clips = { [options.clip] = options.arrival } },
-    MainGunFireEvent { mainGunWeapon = "res:BossWeapon/RegularVolley", uniqueWeapon = "res:BossWeapon/PlaneUniqueWeapon" .. options.weapon },
+    MainGunFireEvent {
+      mainGunWeapon = "res:BossWeapon/RegularVolley",
+      uniqueWeapon = "res:BossWeapon/PlaneUniqueWeapon" .. options.weapon,
+    },
     self:part(options.class, { wholeParent = "Gun", targetMark = "Mark" }, options.fields),
   }, options.shape)
 end
@@ -319,7 +341,10 @@ function Workshop:siloGun(options)
   local function door(side)
     return self:sprite("Door" .. side.name, "boss-guns/silo-door", kit.MOUNT + 1, { scale = { side.x, 1 } })
   end
-  local arrival = { { "Gun", "scale", { 0.25, 0 }, { 0.8, 1, "OutBack" } }, { "Gun", "rotation", { 0.25, -135 }, { 0.8, 0, "OutQuad" } } }
+  local arrival = {
+    { "Gun", "scale", { 0.25, 0 }, { 0.8, 1, "OutBack" } },
+    { "Gun", "rotation", { 0.25, -135 }, { 0.8, 0, "OutQuad" } },
+  }
   for _, side in ipairs(kit.SIDES) do
     arrival[#arrival + 1] = { "Door" .. side.name, "position.x", { 0, 0 }, { 0.4, side.x * 1.1, "InOutQuad" } }
     arrival[#arrival + 1] = { "Door" .. side.name, "scale.x", { 0, side.x }, { 0.4, 0, "InOutQuad" } }
@@ -332,7 +357,9 @@ function Workshop:siloGun(options)
       self:sprite("Silo", "boss-guns/silo", kit.MOUNT),
       door(kit.SIDES[1]),
       door(kit.SIDES[2]),
-      self:sprite("Gun", "boss-guns/mortar", kit.GUN, { scale = 0, self:flash("Hit", "boss-guns/mortar-hit", kit.GUN + 1) }),
+      self:sprite("Gun", "boss-guns/mortar", kit.GUN, {
+        scale = 0, self:flash("Hit", "boss-guns/mortar-hit", kit.GUN + 1),
+      }),
       self:mark(1.8, "boss-guns/lamp"),
     },
   }, options))

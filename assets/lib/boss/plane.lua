@@ -11,7 +11,9 @@ local OPEN_LAND, OPEN_WATER = 0, 2
 plane.LEVELS = {
   {
     weapon = "1_Waves",
-    body = { availableTerrainType = OPEN_WATER, smallWingTurretHealth = 10, wingTurretLargeHealth = 20, mainGunHealth = 50 },
+    body = {
+      availableTerrainType = OPEN_WATER, smallWingTurretHealth = 10, wingTurretLargeHealth = 20, mainGunHealth = 50,
+    },
   },
   {
     weapon = "2_Rockets",
@@ -85,8 +87,10 @@ local function wingTurret(shop, side, armed, options)
     fields = {
       leftWing = side.x < 0, wingHit = wingPath(side, "PlaneWing/Hit"), normalWing = wingPath(side, "PlaneWing"),
       damagedWing = wingPath(side, "PlaneWingDamaged"),
-      EngineLaserGunLargeNormal = enginePath(side, "Big", "Normal"), EngineLaserGunLargeDamaged = enginePath(side, "Big", "Damaged"),
-      EngineLaserGunSmallNormal = enginePath(side, "Small", "Normal"), EngineLaserGunSmallDamaged = enginePath(side, "Small", "Damaged"),
+      EngineLaserGunLargeNormal = enginePath(side, "Big", "Normal"),
+      EngineLaserGunLargeDamaged = enginePath(side, "Big", "Damaged"),
+      EngineLaserGunSmallNormal = enginePath(side, "Small", "Normal"),
+      EngineLaserGunSmallDamaged = enginePath(side, "Small", "Damaged"),
     },
   }, options))
 end
@@ -104,10 +108,12 @@ local function wing(shop, side, level)
     engine(shop, side, "Big", level >= 3, { position = at(side.x * 146, 86), firstShot = 3.7 }),
     engine(shop, side, "Small", level >= 2, { position = at(side.x * 240, 32), scale = 0.86, firstShot = 2 }),
     wingTurret(shop, side, true, {
-      holder = "WingTurret1" .. side.name, name = "LargeTurret" .. side.name, art = "heavy", position = at(side.x * 110, -10), scale = 1.1,
+      holder = "WingTurret1" .. side.name, name = "LargeTurret" .. side.name, art = "heavy",
+      position = at(side.x * 110, -10), scale = 1.1,
     }),
     wingTurret(shop, side, level >= 3, {
-      holder = "WingTurret2" .. side.name, name = "SmallTurret" .. side.name, art = "twin", position = at(side.x * 178, -14), scale = 0.88,
+      holder = "WingTurret2" .. side.name, name = "SmallTurret" .. side.name, art = "twin",
+      position = at(side.x * 178, -14), scale = 0.88,
     }),
   }
 end
@@ -121,7 +127,10 @@ local function tailplane(shop, side)
     shop:turret {
       holder = "TailTurret" .. side.name, name = "SmallWingTurret" .. side.name, class = shop.classes.SmallWingTurret,
       art = "twin", position = at(side.x * 84, -166),
-      fields = { wingHit = "#" .. holder .. "/Normal/Hit", normalWing = "#" .. holder .. "/Normal", damagedWing = "#" .. holder .. "/Damaged" },
+      fields = {
+        wingHit = "#" .. holder .. "/Normal/Hit", normalWing = "#" .. holder .. "/Normal",
+        damagedWing = "#" .. holder .. "/Damaged",
+      },
     },
   }
 end
@@ -148,7 +157,7 @@ local function body(shop, level, weapon)
     name = "PlaneBodyHolder",
     shop:painted("PlaneBody", "boss-plane/body", HULL + 10),
     shop:painted("PlaneBodyDamaged", "boss-plane/body-damaged", HULL + 10, { active = false }),
-    shop.pilotSprite and shop:sprite("Pilot", shop.pilotSprite, kit.MOUNT, { position = at(0, 4) }) or shop:pilot(at(0, 4)),
+    shop:pilot(at(0, 4)),
     shop:sprite("Fangs", "boss-plane/fangs", HULL + 14),
     tailGun(shop, level >= 2),
     shop:mainGun {
@@ -162,9 +171,13 @@ local function body(shop, level, weapon)
         { "Gun", "position", { 0, at(0, -74) }, { 0.8, { 0, 0 }, "OutBack" } },
         { "Gun", "scale", { 0, { 0.5, 0 } }, { 0.8, 1, "OutBack" } },
       },
-      fields = { mainGunHit = "Gun/Hit", bodyNormal = "#PlaneBody", bodyDamaged = "#PlaneBodyDamaged", uniqueDamage = 150 },
+      fields = {
+        mainGunHit = "Gun/Hit", bodyNormal = "#PlaneBody", bodyDamaged = "#PlaneBodyDamaged", uniqueDamage = 150,
+      },
       shape = {
-        shop:sprite("Gun", "boss-plane/main-gun", HULL + 13, { scale = 0, shop:flash("Hit", "boss-plane/main-gun-hit", HULL + 15, 0.6) }),
+        shop:sprite("Gun", "boss-plane/main-gun", HULL + 13, {
+          scale = 0, shop:flash("Hit", "boss-plane/main-gun-hit", HULL + 15, 0.6),
+        }),
         with(shop:mark(1.7), { position = at(0, -34) }),
       },
     },
@@ -207,16 +220,19 @@ local ARRIVAL = {
 local MOVEMENT = {
   wrap = "Loop",
   kit.sway(".", 2.2, 10),
-  { ".", "position.y", { 0, 0 }, { 2.5, 0.6, "InOutSine" }, { 5, 0, "InOutSine" }, { 7.5, 0.6, "InOutSine" }, { 10, 0, "InOutSine" } },
+  {
+    ".", "position.y", { 0, 0 }, { 2.5, 0.6, "InOutSine" }, { 5, 0, "InOutSine" }, { 7.5, 0.6, "InOutSine" },
+    { 10, 0, "InOutSine" },
+  },
 }
 
 local CLASSES = {
-  BossPlane = BossPlane, BossReady = BossReady, SmallWingTurret = SmallWingTurret, TailGun = TailGun, WingTurret = WingTurret,
-  WingLaserGun = WingLaserGun, MainGun = MainGun,
+  BossPlane = BossPlane, BossReady = BossReady, SmallWingTurret = SmallWingTurret, TailGun = TailGun,
+  WingTurret = WingTurret, WingLaserGun = WingLaserGun, MainGun = MainGun,
 }
 
---- The plane of a level, 1 to 3. `options` can replace its `name`, `paint`, `weapon`, `pilotSprite`, `bullet` class, the
---- other `classes`, its `arrivalName` and `arrival` clip, and add to the fields of its `body`.
+--- The plane of a level, 1 to 3. `options` can replace its `name`, `paint`, `weapon`, `pilotSprite`, `bullet` class,
+--- the other `classes`, its `arrivalName` and `arrival` clip, and add to the fields of its `body`.
 function plane.template(level, options)
   options = with(with({ name = "BossPlaneHOLDER" .. level, classes = CLASSES }, plane.LEVELS[level]), options)
   local shop = kit.workshop {
@@ -228,7 +244,9 @@ function plane.template(level, options)
   return {
     name = options.name,
     AtlasPreload { atlases = { "boss-plane", "warp" } },
-    shop.classes.BossPlane(with({ bossLevel = level, bgMovingSpeed = 4.5, ["TurretsLevel" .. level] = kit.roster(PARTS, level) }, options.body)),
+    shop.classes.BossPlane(with({
+      bossLevel = level, bgMovingSpeed = 4.5, ["TurretsLevel" .. level] = kit.roster(PARTS, level),
+    }, options.body)),
     {
       name = "AnimationHolder",
       position = { 0, 27 },
@@ -237,7 +255,10 @@ function plane.template(level, options)
         default = arrivalName,
         clips = { [arrivalName] = options.arrival or ARRIVAL, BossPlaneMovement1 = MOVEMENT, DeathAnimation = death() },
       },
-      { name = "Shadow", position = at(44, 104), scale = 0.88, SpriteRenderer { sprite = "boss-plane/shadow", sortingLayer = "Shadows" } },
+      {
+        name = "Shadow", position = at(44, 104), scale = 0.88,
+        SpriteRenderer { sprite = "boss-plane/shadow", sortingLayer = "Shadows" },
+      },
       tailplane(shop, left),
       tailplane(shop, right),
       wing(shop, left, level),

@@ -9,16 +9,20 @@ local HULL = kit.HULL
 local OPEN_WATER = 2
 
 local LEVELS = {
-  { weapon = "1_Waves", paint = "#ff6a44", health = { turretBottomHealth = 50, turretMiddleHealth = 100, mainGunHealth = 300 } },
+  {
+    weapon = "1_Waves", paint = "#ff6a44",
+    health = { turretBottomHealth = 50, turretMiddleHealth = 100, mainGunHealth = 300 },
+  },
   {
     weapon = "4_Tesla",
     health = {
-      turretBottomHealth = 400, bottomGunHealth = 600, turretMiddleHealth = 600, middleLaserGunHealth = 500, mainGunHealth = 3000,
+      turretBottomHealth = 400, bottomGunHealth = 600, turretMiddleHealth = 600, middleLaserGunHealth = 500,
+      mainGunHealth = 3000,
     },
   },
   {
     weapon = "6_Blades",
-    paint = "#7cd848",
+    paint = "#8892c0",
     health = {
       turretBottomHealth = 900, bottomGunHealth = 1300, turretMiddleHealth = 1100, middleLaserGunHealth = 1000,
       turretTopHealth = 900, mainGunHealth = 7000,
@@ -34,11 +38,15 @@ local PARTS = {
   { "ShipMainGun", 1 },
 }
 
-local SPIKES = { { 148, 116, 100, 2 }, { 96, 176, 12, 2 }, { 34, -216, 148, 3 }, { 72, -172, 128, 3 }, { 96, -118, 112, 3 } }
+local SPIKES = {
+  { 148, 116, 100, 2 }, { 96, 176, 12, 2 }, { 34, -216, 148, 3 }, { 72, -172, 128, 3 }, { 96, -118, 112, 3 },
+}
 
 local PADDLING = {
   wrap = "Loop",
-  { ".", "SpriteRenderer.sprite", frames = { "boss-ship/wheel-1", "boss-ship/wheel-2", "boss-ship/wheel-3" }, fps = 18 },
+  {
+    ".", "SpriteRenderer.sprite", frames = { "boss-ship/wheel-1", "boss-ship/wheel-2", "boss-ship/wheel-3" }, fps = 18,
+  },
 }
 
 local function wake(position, width)
@@ -46,7 +54,8 @@ local function wake(position, width)
     name = "Wake",
     position = position,
     ParticleSystem {
-      sprites = { "boss-ship/churn" }, sortingLayer = "GroundUnits", sortingOrder = HULL - 1, loop = true, worldSpace = true,
+      sprites = { "boss-ship/churn" }, sortingLayer = "GroundUnits", sortingOrder = HULL - 1, loop = true,
+      worldSpace = true,
       rate = 5 * width, box = { width, 0.4 }, direction = -90, spread = 70, speed = { 0.6, 1.6 }, size = { 0.6, 1.1 },
       startLifetime = { 1, 1.6 }, rotation = { -60, 60 }, sizeOverLife = { 0.6, 1, 1.3 },
       colorOverLife = { { 1, 1, 1, 0.9 }, { 1, 1, 1, 0.45 }, { 1, 1, 1, 0 } },
@@ -111,11 +120,13 @@ local function sideGuns(shop, side, level)
   local normal, damaged = wingPath(side, "Normal"), wingPath(side, "Damaged")
   return {
     shop:turret {
-      holder = "TurretBottomHolder" .. side.name, name = "BottomTurret" .. side.name, class = BottomTurret, art = "twin",
+      holder = "TurretBottomHolder" .. side.name, name = "BottomTurret" .. side.name, class = BottomTurret,
+      art = "twin",
       position = at(side.x * 118, 136),
     },
     shop:turret {
-      holder = "TurretMiddleHolder" .. side.name, name = "MiddleTurret" .. side.name, class = MiddleTurret, art = "heavy",
+      holder = "TurretMiddleHolder" .. side.name, name = "MiddleTurret" .. side.name, class = MiddleTurret,
+      art = "heavy",
       position = at(side.x * 218, -40), scale = 1.15,
       fields = { leftWing = leftWing, wingHit = wingHit, normalWing = normal, damagedWing = damaged },
     },
@@ -128,7 +139,9 @@ local function sideGuns(shop, side, level)
       position = at(side.x * 218, 60),
       shop:podLaser("ColorBossShipEngine", {
         name = "MiddleLaser" .. side.name, class = level >= 2 and MiddleLaserGun, firstShot = leftWing and 2 or 5.5,
-        fields = kit.wingLaserFields { leftWing = leftWing, wingHit = wingHit, wingNormal = normal, wingDamaged = damaged },
+        fields = kit.wingLaserFields {
+          leftWing = leftWing, wingHit = wingHit, wingNormal = normal, wingDamaged = damaged,
+        },
       }),
     },
   }
@@ -152,7 +165,8 @@ local function sternLaser(shop, armed)
         shop:podLaser("ColorBossShipEngine", {
           name = "BottomLaserGun", class = armed and BottomLaserGun,
           fields = {
-            tailGunHit = "Barrel/Hit", tailGunBodyHit = "Body/Hit", tailGunRootHit = "Root/Hit", engineHit = "../EngineHit",
+            tailGunHit = "Barrel/Hit", tailGunBodyHit = "Body/Hit", tailGunRootHit = "Root/Hit",
+            engineHit = "../EngineHit",
             doorAnimation = "#MainLaser/AnimationHolder", damaged = "../../Damaged",
           },
         }),
@@ -166,7 +180,10 @@ local CLIPS = {
   BossPlaneMovement1 = {
     wrap = "Loop",
     kit.sway(".", 1.6, 12),
-    { ".", "rotation", { 0, 0 }, { 1.5, -1.5, "InOutSine" }, { 6, 2, "InOutSine" }, { 10.5, -1.5, "InOutSine" }, { 12, 0, "InOutSine" } },
+    {
+      ".", "rotation", { 0, 0 }, { 1.5, -1.5, "InOutSine" }, { 6, 2, "InOutSine" }, { 10.5, -1.5, "InOutSine" },
+      { 12, 0, "InOutSine" },
+    },
   },
 }
 
@@ -179,7 +196,8 @@ function ship.template(level)
     name = name,
     AtlasPreload { atlases = { "boss-ship", "warp" } },
     BossShip(with({
-      bossLevel = level, bgMovingSpeed = 3.5, availableTerrainType = OPEN_WATER, ["TurretsLevel" .. level] = kit.roster(PARTS, level),
+      bossLevel = level, bgMovingSpeed = 3.5, availableTerrainType = OPEN_WATER,
+      ["TurretsLevel" .. level] = kit.roster(PARTS, level),
     }, own.health)),
     {
       name = "AnimationHolder",
@@ -199,8 +217,12 @@ function ship.template(level)
         sideGuns(shop, right, level),
         sternLaser(shop, level >= 2),
         shop:siloGun {
-          name = "ShipMainGun", class = ShipMainGun, position = at(0, 34), weapon = own.weapon, clip = "MainGunArrivingAnimationShip",
-          fields = { bodyNormal = "#BossShipBodyHolder/Normal", bodyDamaged = "#BossShipBodyHolder/Damaged", explosion = "#Inferno" },
+          name = "ShipMainGun", class = ShipMainGun, position = at(0, 34), weapon = own.weapon,
+          clip = "MainGunArrivingAnimationShip",
+          fields = {
+            bodyNormal = "#BossShipBodyHolder/Normal", bodyDamaged = "#BossShipBodyHolder/Damaged",
+            explosion = "#Inferno",
+          },
         },
       },
       kit.inferno { 13, 13 },

@@ -17,13 +17,16 @@ local LEVELS = {
   {
     weapon = "5_Bombs",
     paint = "#ffb43c",
-    health = { turretBottomHealth = 600, cannonHealth = 1200, turretMiddleHealth = 700, laserGunHealth = 600, mainGunHealth = 4000 },
+    health = {
+      turretBottomHealth = 600, cannonHealth = 1200, turretMiddleHealth = 700, laserGunHealth = 600,
+      mainGunHealth = 4000,
+    },
   },
   {
     weapon = "7_FourLasersReversible",
     health = {
-      turretBottomHealth = 1200, cannonHealth = 2400, turretMiddleHealth = 1200, laserGunHealth = 1100, turretTopHealth = 1000,
-      mainGunHealth = 8000,
+      turretBottomHealth = 1200, cannonHealth = 2400, turretMiddleHealth = 1200, laserGunHealth = 1100,
+      turretTopHealth = 1000, mainGunHealth = 8000,
     },
   },
 }
@@ -31,7 +34,8 @@ local LEVELS = {
 -- In the order of their waves, each with the first level that has it.
 local PARTS = {
   { "BottomTurretLeft", 1 }, { "BottomTurretRight", 1 },
-  { "ColorCanonBody1", 1 }, { "MiddleTurretLeft", 1 }, { "MiddleTurretRight", 1 }, { "LaserGunLeft", 2 }, { "LaserGunRight", 2 },
+  { "ColorCanonBody1", 1 }, { "MiddleTurretLeft", 1 }, { "MiddleTurretRight", 1 },
+  { "LaserGunLeft", 2 }, { "LaserGunRight", 2 },
   { "TopTurretLeft", 3 }, { "TopTurretRight", 3 },
   { "TankMainGun", 1 },
 }
@@ -83,7 +87,8 @@ local function frontTrack(shop, side)
       name = "AnimationHolder",
       { name = "MetalThingLowerLeftDown", axle(shop, "MetalThingUpperLeftDown", side, "boss-tank/axle") },
       axle(shop, "MetalThingLowerLeftDownDamaged", side, "boss-tank/axle-damaged", {
-        active = false, shop:sprite("BrokenTrack", "boss-tank/track-damaged", HULL + 5, { position = at(side.x * 66, 30) }),
+        active = false,
+        shop:sprite("BrokenTrack", "boss-tank/track-damaged", HULL + 5, { position = at(side.x * 66, 30) }),
       }),
       shop:sprite("Track", "boss-tank/track-1", HULL + 4),
       shop:painted("ColorWheelBumperShadow", "boss-tank/skirt", HULL + 6),
@@ -102,11 +107,13 @@ end
 local function frontTurret(shop, side)
   local wheel = "#TankWheelDown" .. side.name .. "Holder/AnimationHolder/"
   local fields = {
-    wheelObjectDamaged1 = wheel .. "MetalThingLowerLeftDownDamaged", wheelRendererDamaged2 = wheel .. "ColorWheelBumperLeftDownDamaged",
+    wheelObjectDamaged1 = wheel .. "MetalThingLowerLeftDownDamaged",
+    wheelRendererDamaged2 = wheel .. "ColorWheelBumperLeftDownDamaged",
   }
   for hit = 1, 6 do fields["wheelHit" .. hit] = wheel .. "Hit" .. hit end
   return shop:turret {
-    holder = "TurretLower1Holder" .. side.name, name = "BottomTurret" .. side.name, class = BottomTurretTank, art = "twin",
+    holder = "TurretLower1Holder" .. side.name, name = "BottomTurret" .. side.name, class = BottomTurretTank,
+    art = "twin",
     position = at(side.x * 192, 166), hatch = true, fields = fields,
   }
 end
@@ -129,9 +136,12 @@ local function rearTrack(shop, side, armed)
       shop:painted("ColorWheelBumperRightUp", "boss-tank/bumper", HULL + 8),
       shop:painted("ColorWheelBumperRightUpDamaged", "boss-tank/bumper-damaged", HULL + 8, { active = false }),
       shop:turret {
-        holder = "TurretUpper2HolderRight", name = "TopTurret" .. side.name, class = armed and TopTurretTank, art = "gatling",
+        holder = "TurretUpper2HolderRight", name = "TopTurret" .. side.name, class = armed and TopTurretTank,
+        art = "gatling",
         position = at(0, -6), hatch = true,
-        fields = { bumperNormal = path .. "/ColorWheelBumperRightUp", bumperDamaged = path .. "/ColorWheelBumperRightUpDamaged" },
+        fields = {
+          bumperNormal = path .. "/ColorWheelBumperRightUp", bumperDamaged = path .. "/ColorWheelBumperRightUpDamaged",
+        },
       },
     },
   }
@@ -146,7 +156,10 @@ local function wing(shop, side, level)
   return {
     {
       name = name,
-      { name = "Normal", shop:painted("ColorWingRight", art, HULL + 6), shop:flash("Hit", art .. "-paint", HULL + 8, 0.4) },
+      {
+        name = "Normal", shop:painted("ColorWingRight", art, HULL + 6),
+        shop:flash("Hit", art .. "-paint", HULL + 8, 0.4),
+      },
       {
         name = "Damaged",
         active = false,
@@ -155,7 +168,8 @@ local function wing(shop, side, level)
       },
     },
     shop:turret {
-      holder = "TurretUpper1Holder" .. side.name, name = "MiddleTurret" .. side.name, class = MiddleTurretTank, art = "heavy",
+      holder = "TurretUpper1Holder" .. side.name, name = "MiddleTurret" .. side.name, class = MiddleTurretTank,
+      art = "heavy",
       position = at(side.x * 172, 0), hatch = true,
       fields = { leftWing = leftWing, wingHit = wingHit, normalWing = normal, damagedWing = damaged },
     },
@@ -169,7 +183,9 @@ local function wing(shop, side, level)
           name = "LaserHolder",
           shop:podLaser("ColorBossTankEngine", {
             name = "LaserGun" .. side.name, class = level >= 2 and LaserGunTank, firstShot = leftWing and 2 or 5.5,
-            fields = kit.wingLaserFields { leftWing = leftWing, wingHit = wingHit, wingNormal = normal, wingDamaged = damaged },
+            fields = kit.wingLaserFields {
+              leftWing = leftWing, wingHit = wingHit, wingNormal = normal, wingDamaged = damaged,
+            },
           }),
         },
       },
@@ -198,7 +214,10 @@ local function pipes(shop)
       clips = {
         Extend = {
           { "Pipe2", "position", { 0, at(0, PIPES[1].y) }, { 0.5, at(0, PIPES[2].y), "OutBack" } },
-          { "Pipe3", "position", { 0, at(0, PIPES[1].y) }, { 0.5, at(0, PIPES[2].y) }, { 1, at(0, PIPES[3].y), "OutBack" } },
+          {
+            "Pipe3", "position", { 0, at(0, PIPES[1].y) }, { 0.5, at(0, PIPES[2].y) },
+            { 1, at(0, PIPES[3].y), "OutBack" },
+          },
         },
       },
     },
@@ -222,7 +241,8 @@ local function cannon(shop)
             layer = "BossPart",
             CircleCollider { radius = 2.4, enabled = false },
             shop:part(CannonTank, {
-              wholeParent = "#TankMainCanonHolder", explosion = "../../Explosion", targetMark = "Mark", laserEvent = "../../..",
+              wholeParent = "#TankMainCanonHolder", explosion = "../../Explosion", targetMark = "Mark",
+              laserEvent = "../../..",
               baseHit = "Hit", pipe1Hit = "Pipes/Pipe1/Hit", pipe2Hit = "Pipes/Pipe2/Hit", pipe3Hit = "Pipes/Pipe3/Hit",
               doorAnimation = "Pipes", damaged = "../../Damaged",
             }),
@@ -258,7 +278,10 @@ local CLIPS = {
   TankMovement = rolling {
     wrap = "Loop",
     kit.sway(".", 1.2, 12),
-    { ".", "position.y", { 0, 0 }, { 3, 1.4, "InOutSine" }, { 6, 0.2, "InOutSine" }, { 9, 1.4, "InOutSine" }, { 12, 0, "InOutSine" } },
+    {
+      ".", "position.y", { 0, 0 }, { 3, 1.4, "InOutSine" }, { 6, 0.2, "InOutSine" }, { 9, 1.4, "InOutSine" },
+      { 12, 0, "InOutSine" },
+    },
   },
 }
 
@@ -278,20 +301,26 @@ function tank.template(level)
     {
       name = "MainGunHolder",
       shop:siloGun {
-        name = "TankMainGun", class = TankMainGun, position = at(0, -58), weapon = own.weapon, clip = "MainGunArrivingAnimationTank",
-        fields = { bodyNormal = "#TankBodyHolder/Normal", bodyDamaged = "#TankBodyHolder/Damaged", explosion = "#Inferno" },
+        name = "TankMainGun", class = TankMainGun, position = at(0, -58), weapon = own.weapon,
+        clip = "MainGunArrivingAnimationTank",
+        fields = {
+          bodyNormal = "#TankBodyHolder/Normal", bodyDamaged = "#TankBodyHolder/Damaged", explosion = "#Inferno",
+        },
       },
     },
     kit.inferno { 14, 15 },
   }
   for _, side in ipairs(kit.SIDES) do
-    with(holder, { frontTrack(shop, side), frontTurret(shop, side), rearTrack(shop, side, level >= 3), wing(shop, side, level) })
+    with(holder, {
+      frontTrack(shop, side), frontTurret(shop, side), rearTrack(shop, side, level >= 3), wing(shop, side, level),
+    })
   end
   return {
     name = name,
     AtlasPreload { atlases = { "boss-tank", "warp" } },
     BossTank(with({
-      bossLevel = level, bgMovingSpeed = 3.5, availableTerrainType = OPEN_LAND, ["TurretsLevel" .. level] = kit.roster(PARTS, level),
+      bossLevel = level, bgMovingSpeed = 3.5, availableTerrainType = OPEN_LAND,
+      ["TurretsLevel" .. level] = kit.roster(PARTS, level),
     }, own.health)),
     holder,
   }

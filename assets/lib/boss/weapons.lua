@@ -150,7 +150,9 @@ local function fan(options, shots)
       },
     }
     local path = holder .. "/Shot"
-    table.insert(options.tracks, { path, "position", { 0, { 0, 0 } }, { options.seconds, toward(shot[2], options.range) } })
+    table.insert(options.tracks, {
+      path, "position", { 0, { 0, 0 } }, { options.seconds, toward(shot[2], options.range) },
+    })
     table.insert(options.tracks, swell(path, options.size, options.seconds))
   end
   return weapon(options)
@@ -217,7 +219,10 @@ function weapons.rockets(name)
 end
 
 local BLADE_FLIGHT = {
-  { "AnimationHolder", "position", { 0, { 0, 0 } }, { 1, { 2, -8 } }, { 2, { -2, -19 } }, { 3.4, { 2, -38 } }, smooth = true },
+  {
+    "AnimationHolder", "position", { 0, { 0, 0 } }, { 1, { 2, -8 } }, { 2, { -2, -19 } }, { 3.4, { 2, -38 } },
+    smooth = true,
+  },
   swell("AnimationHolder", 1, 3.4),
   spin("AnimationHolder/BladeHolderRotation", -900, 3.4),
 }
@@ -249,12 +254,16 @@ function weapons.tesla(name)
     balls[index] = { name = ball, tag = "Laser", sprite("tesla", 2), CircleCollider { radius = 0.8 }, EnemyDamage {} }
     local path = { ball, "position", smooth = true }
     for step = 0, seconds do path[#path + 1] = { step, toward(index * 45 + 52 * math.sqrt(step), step * 5.2) } end
-    for _, track in ipairs { path, swell(ball, 1.15, seconds), spin(ball, 1300, seconds) } do tracks[#tracks + 1] = track end
+    for _, track in ipairs {
+      path, swell(ball, 1.15, seconds), spin(ball, 1300, seconds),
+    } do tracks[#tracks + 1] = track end
   end
   return weapon { name = name, seconds = seconds, sound = "launch-tesla", children = balls, tracks = tracks }
 end
 
-local BOMB_TARGETS = { { 0, -12 }, { -9, -8 }, { 9, -8 }, { -5.5, -17.5 }, { 5.5, -17.5 }, { 0, -9 }, { -11, -15 }, { 11, -15 } }
+local BOMB_TARGETS = {
+  { 0, -12 }, { -9, -8 }, { 9, -8 }, { -5.5, -17.5 }, { 5.5, -17.5 }, { 0, -9 }, { -11, -15 }, { 11, -15 },
+}
 
 -- A bomb is lobbed at a marked spot, where it goes off 1.7 s later.
 local function bombTracks(tracks, holder, target, thrown)
@@ -262,7 +271,10 @@ local function bombTracks(tracks, holder, target, thrown)
   for _, track in ipairs {
     { "Bomb", "active", { 0, false }, { thrown, true }, { landed, false } },
     { "Bomb", "position", { thrown, { -target[1], -target[2] } }, { landed - 0.3, { 0, 0 }, "OutQuad" } },
-    { "Bomb", "scale", { thrown, 0.5 }, { thrown + 0.6, 1.5, "OutQuad" }, { landed - 0.3, 0.9, "InQuad" }, { landed, 1.2 } },
+    {
+      "Bomb", "scale", { thrown, 0.5 }, { thrown + 0.6, 1.5, "OutQuad" }, { landed - 0.3, 0.9, "InQuad" },
+      { landed, 1.2 },
+    },
     { "Bomb", "rotation", { thrown, 0 }, { landed - 0.3, 360, "OutQuad" } },
     { "Warning", "active", { 0, false }, { thrown, true }, { landed, false } },
     { "Warning", "scale", { thrown, 0 }, { thrown + 0.3, 1, "OutBack" } },
@@ -287,7 +299,10 @@ function weapons.bombs(name)
       LogoGlow {},
       { name = "Warning", active = false, sprite("blast-warning", 0) },
       { name = "Bomb", active = false, sprite("bomb", 2) },
-      { name = "Blast", active = false, sprite("blast", 1), CircleCollider { radius = 2.7 }, EnemyDamage { damage = 150 } },
+      {
+        name = "Blast", active = false, sprite("blast", 1), CircleCollider { radius = 2.7 },
+        EnemyDamage { damage = 150 },
+      },
       fx.explosion { active = false, color = "#565a7e" },
     }
     bombTracks(tracks, bombs[index].name, target, 0.01 + (index - 1) * 0.45)
