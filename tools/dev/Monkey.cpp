@@ -9,6 +9,7 @@
 #include "game/gameplay/hero/HeroController.h"
 #include "game/gameplay/hud/StagePopUps.h"
 #include "game/gameplay/stage/WorldScroller.h"
+#include "game/menus/map/StageEntry.h"
 #include "game/progress/CurrencyManager.h"
 #include "game/progress/EnergyManager.h"
 #include "game/progress/MaxStage.h"
@@ -133,8 +134,9 @@ void Monkey::TapAButton() {
     const auto buttons = ButtonsInReach();
     if (buttons.empty()) return;
     const Button& button = *buttons[dice.Range(0, static_cast<int>(buttons.size()))];
-    // Most restarts are let pass, or no flight would get far.
-    if (button.object->name != "RestartButton" || OneIn(5)) game.Tap(MiddleOf(button));
+    // Most chances to end a flight are let pass, or none would get far.
+    const bool ends = button.object->name == "RestartButton" || button.object->name == "QuitButton";
+    if (!ends || OneIn(5)) game.Tap(MiddleOf(button));
 }
 
 bool Monkey::HandOver() {
@@ -142,7 +144,9 @@ bool Monkey::HandOver() {
     if (IsHome()) {
         if (OneIn(3)) return true;
         EnergyManager::Instance()->SetCurrentEnergy(EnergyManager::MaxEnergy);
-        harness::EnterStage(game, 1);
+        const int stage = dice.Range(1, MaxStage::Read() + 1);
+        CurrencyManager::Instance()->AddCoin(StageEntry::Cost(stage));
+        harness::EnterStage(game, stage);
         return true;
     }
     FlyOn();

@@ -38,6 +38,9 @@ void Hero::Describe(TypeInfo<Hero>& type) {
     type.Field("armorBar", &Hero::armorBar);
     type.Field("armorDisplay", &Hero::armorDisplay);
     type.Field("planeHit", &Hero::planeHit);
+    type.Operation("TurnOffShieldAnimation", &Hero::TurnOffShield);
+    type.Operation("TurnOffMagnetAnimation", &Hero::TurnOffMagnet);
+    type.Operation("TurnOffDoubleStarsAnimation", &Hero::TurnOffDoubleStars);
 }
 
 Handle<Hero> Hero::Instance() {
@@ -141,16 +144,16 @@ void Hero::HandlePowerUpCollision(Collider& powerUp) {
     }
 }
 
-// Every pick-up runs its own course, so a second one of a kind ends with the first.
-Routine Hero::RunPowerUp(TimedPowerUp Hero::*kind, float duration) {
-    TimedPowerUp& powerUp = this->*kind;
+void Hero::Activate(TimedPowerUp& powerUp, float duration, std::string_view ending) {
     powerUp.active = true;
     if (powerUp.field) powerUp.field->SetActive(true);
     powerUp.indicator->Play("IndicatorArrival");
+    CallAfter(ending, duration - 1);
+}
 
-    co_await Seconds(duration - 1);
+Routine Hero::TurnOff(TimedPowerUp Hero::*kind) {
+    TimedPowerUp& powerUp = this->*kind;
     if (powerUp.active) powerUp.indicator->Play("IndicatorDeparting");
-
     co_await Seconds(2);
     powerUp.active = false;
     if (powerUp.field) powerUp.field->SetActive(false);

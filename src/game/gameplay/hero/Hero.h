@@ -40,9 +40,10 @@ public:
     /// Pays for something that is bought in flight.
     virtual void TakeAwayStars(int price) = 0;
 
-    void ActivateShield() { StartRoutine(RunPowerUp(&Hero::shield, heroState.shieldDuration)); }
-    void ActivateMagnet() { StartRoutine(RunPowerUp(&Hero::magnet, heroState.magnetDuration)); }
-    void ActivateDoubleStars() { StartRoutine(RunPowerUp(&Hero::doubleStars, heroState.doubleStarsDuration)); }
+    // Each pick-up sets an end of its own, so a second one of a kind ends with the first.
+    void ActivateShield() { Activate(shield, heroState.shieldDuration, "TurnOffShieldAnimation"); }
+    void ActivateMagnet() { Activate(magnet, heroState.magnetDuration, "TurnOffMagnetAnimation"); }
+    void ActivateDoubleStars() { Activate(doubleStars, heroState.doubleStarsDuration, "TurnOffDoubleStarsAnimation"); }
 
     /// Brings a dead hero back, with full health and the armour he had.
     void NewPlane();
@@ -87,7 +88,12 @@ private:
     void HandleEnemyPlane(Object& plane);
     void HandleStarCollision(Collider& star);
     void HandlePowerUpCollision(Collider& powerUp);
-    Routine RunPowerUp(TimedPowerUp Hero::*kind, float duration);
+    void Activate(TimedPowerUp& powerUp, float duration, std::string_view ending);
+    /// Lets the indicator warn for two seconds, and then ends the power-up.
+    Routine TurnOff(TimedPowerUp Hero::*kind);
+    Routine TurnOffShield() { return TurnOff(&Hero::shield); }
+    Routine TurnOffMagnet() { return TurnOff(&Hero::magnet); }
+    Routine TurnOffDoubleStars() { return TurnOff(&Hero::doubleStars); }
     Routine DoContinuousDamage(int damage, Handle<Object> shot);
     void TakeHealthDamage(int damage);
     Routine Flash();
