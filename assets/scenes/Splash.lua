@@ -11,6 +11,7 @@ local entrance = {
 
 return {
   { name = "Environment", EnvironmentSpecifier { env = "PROD", targetFrameRate = 60 } },
+  { name = "CrashReportManager", CrashReportManager {} },
   {
     name = "Canvas", RectTransform {}, Canvas {}, CanvasScaler {},
     SplashScene { progressText = "#ProgressText" },

@@ -8,6 +8,7 @@
 #include "engine/scene/Scenes.h"
 #include "engine/scene/World.h"
 #include "platform/BuildInfo.h"
+#include "platform/desktop/CrashFile.h"
 #include "platform/desktop/FramePacer.h"
 #include "platform/desktop/GameWindow.h"
 #include "platform/desktop/LogFile.h"
@@ -58,9 +59,11 @@ int RunOnDesktop(const Options& options) {
         SqliteStoreFile storeFile(options.dataFolder);
         SystemClock clock;
         SdlMixer mixer;
+        CrashFile crashFile(options.dataFolder);
         host.Provide<engine::StoreFile>(storeFile);
         host.Provide<engine::Clock>(clock);
         host.Provide<engine::Mixer>(mixer);
+        host.Provide<engine::CrashReporter>(crashFile);
 
         engine::Log::Info("Quillo Plane {} starts at {} x {}", BuildInfo::Version(), host.screenWidth,
                           host.screenHeight);

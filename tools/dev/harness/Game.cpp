@@ -26,6 +26,7 @@ Game::Game(GameOptions options) : options(options) {
     host.Provide<StoreFile>(storeFile);
     host.Provide<Clock>(clock);
     services.ProvideTo(host);
+    host.Provide<CrashReporter>(crashReporter);
     if (options.drawsEveryFrame) OpenDevice();
     world.emplace(host, options.seed);
 

@@ -10,6 +10,7 @@
 #include "engine/render/Bitmap.h"
 #include "engine/scene/World.h"
 #include "game/core/Prelude.h"
+#include "platform/headless/IdleCrashReporter.h"
 #include "platform/headless/ManualClock.h"
 #include "platform/headless/MemoryStoreFile.h"
 #include "platform/headless/RecordingServices.h"
@@ -78,6 +79,7 @@ public:
     platform::MemoryStoreFile storeFile;
     platform::ManualClock clock; ///< moves with the frames
     platform::RecordingServices services;
+    platform::IdleCrashReporter crashReporter;
     Platform host;
 
 private:
