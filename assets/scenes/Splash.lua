@@ -10,6 +10,7 @@ local entrance = {
 }
 
 return {
+  { name = "LanguageManager", LanguageManager {} },
   { name = "Environment", EnvironmentSpecifier { env = "PROD", targetFrameRate = 60 } },
   { name = "CrashReportManager", CrashReportManager {} },
   {

@@ -19,6 +19,7 @@ return function()
       hangar(),
       panels.freeStars(),
       parts.menu { name = "CheckpointMenu", parts.room(), panels.checkpoints { "#Canvas", "ShowMenu", "#ShopMenu" } },
+      panels.mentor(),
       panels.streak(),
       panels.rate(),
       panels.ratePopup(),

@@ -1,4 +1,5 @@
 -- The panels around the hangar: free stars, checkpoints, the streak of days and the two ways of asking for a rating.
+local interface = require "boss.interface"
 local parts = require "classic.parts"
 local ui = require "ui"
 
@@ -157,6 +158,32 @@ function panels.ratePopup()
     rating({ holderName = "Rating", clips = { "Open", "Close" }, decline = "CLOSE", onDecline = { "#RatePopup", "Close" } },
       function(n, at) return ui.image { name = "Lit" .. n, sprite = "hangar/rating-lit", at = at, active = false } end,
       function(n) return { "#RatePopup", "OnStarClick", n - 1 } end),
+  }
+end
+
+-- The mentor's line at the first visit to the hangar, over a veil that keeps the pointer off until he has finished.
+function panels.mentor()
+  return {
+    ui.rect {
+      name = "BossHealthArmorScoreHolder", anchor = "fill",
+      ui.rect {
+        name = "AnimationHolder", anchor = "fill", BossReady {},
+        ClipPlayer { default = "Arrival", clips = {
+          Arrival = { { "BlackBackground", "Image.alpha", { 0, 0 }, { 0.25, 0.5 } }, events = { { 0.25, "SenseiExplanation" } } },
+          BossInterfaceDeparting = {
+            { "BlackBackground", "Image.alpha", { 0, 0.5 }, { 0.25, 0 } }, { "BlackBackground", "active", { 0, true }, { 0.25, false } },
+          },
+        } },
+        ui.dim { name = "BlackBackground", active = false },
+      },
+    },
+    interface.dialogueBox {
+      name = "BossDialogHolder", speaker = "Boss", face = "portraits/sensei",
+      Tut_DialogBossAndSensei {},
+      ClipPlayer { clips = {
+        DialogArrivalSenseiShop = interface.boxArrival "TypeTextSenseiShop", DialogDepartingSenseiShop = interface.boxDeparture(),
+      } },
+    },
   }
 end
 

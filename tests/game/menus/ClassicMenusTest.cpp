@@ -90,6 +90,18 @@ TEST_F(ClassicMenus, TheHangarShowsSavedLevelsAndSurvivesMalformedFlags) {
     EXPECT_EQ(StoredStars(), 150);
 }
 
+TEST_F(ClassicMenus, TheMentorSpeaksAtTheFirstVisitOnly) {
+    Store::SetInt("TutorialCompleted", 1);
+    OpenHangar();
+    ASSERT_TRUE(game.RunUntil([] { return TextOf("BossMessageText").ends_with("upgrade your plane."); }));
+    EXPECT_FALSE(CanTap("UpgradeHealthButton"));
+    Tap("HeaderShop/Back");
+    Tap("ButtonShop");
+    game.Run(1);
+    EXPECT_TRUE(CanTap("UpgradeHealthButton"));
+    EXPECT_EQ(Store::GetInt("TutorialCompleted"), 2);
+}
+
 TEST_F(ClassicMenus, APageVisitIsPaidOnceAtTheNextPause) {
     struct Case {
         std::string networkError;

@@ -10,6 +10,7 @@ struct Visit {
     std::string name;
     std::vector<std::string> taps;
     std::function<void()> prepare = [] {};
+    float seconds = 0.35f; ///< after the last tap
 };
 
 void PrepareStreak() {
@@ -26,7 +27,7 @@ void Show(harness::Game& game, const Visit& visit) {
     harness::OpenHome(game);
     game.Run(2);
     for (const std::string& path : visit.taps) harness::TapWidget(game, path);
-    game.Run(0.35f);
+    game.Run(visit.seconds);
 }
 
 const dev::ShotSet classic([](dev::Shots& shots) {
@@ -36,6 +37,7 @@ const dev::ShotSet classic([](dev::Shots& shots) {
         {"hangar-refit",
          {"ButtonShop", "UpgradeMainGunButton", "ExplanationPopUp/AnimationHolder/Body/Panel/BuyButton"},
          [] { UpgradeLevelsRecord{.armor = 8, .mainGun = 3}.Write(); }},
+        {"hangar-mentor", {"ButtonShop"}, [] { Store::SetInt("TutorialCompleted", 1); }, 4.5f},
         {"hangar-free-stars", {"ButtonShop", "ButtonFreeStars"}},
         {"hangar-checkpoints", {"ButtonShop", "ButtonCheckpoints"}},
         {"hangar-rate", {"ButtonShop", "ButtonRate", "Rating/StarsHolder/Button4"}},

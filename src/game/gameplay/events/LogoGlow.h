@@ -13,7 +13,7 @@ public:
     static void OpenDoor();
     static void Clouds();
     /// Fades the comic out and returns to the menu.
-    Routine EndComic();
+    static Routine EndComic();
 
     void DestroyEnemy() { object->Destroy(); }
     void DestroyEnemyKamikaze() { object->Parent()->Destroy(); }
