@@ -9,6 +9,7 @@
 #include "engine/scene/World.h"
 #include "platform/BuildInfo.h"
 #include "platform/desktop/CrashFile.h"
+#include "platform/desktop/DesktopServices.h"
 #include "platform/desktop/FramePacer.h"
 #include "platform/desktop/GameWindow.h"
 #include "platform/desktop/LogFile.h"
@@ -64,6 +65,7 @@ int RunOnDesktop(const Options& options) {
         host.Provide<engine::Clock>(clock);
         host.Provide<engine::Mixer>(mixer);
         host.Provide<engine::CrashReporter>(crashFile);
+        DesktopServices services(host);
 
         engine::Log::Info("Quillo Plane {} starts at {} x {}", BuildInfo::Version(), host.screenWidth,
                           host.screenHeight);
