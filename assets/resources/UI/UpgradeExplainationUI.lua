@@ -17,7 +17,7 @@ return ui.popup {
   title = "",
   ui.image { name = "Glow", sprite = "ui/glow", size = 330, at = { 0, 215 }, color = "#ffffff90", ui.loop(ui.clips.pulse(".", 1.1, 1.2)) },
   ui.icon { name = "Picture", size = 190, at = { 0, 215 } },
-  ui.counter { name = "Wallet", anchor = "bottom", at = { 0, -26 }, size = { 230, 50 }, shows = CoinText {} },
+  ui.counter { name = "Wallet", anchor = "topLeft", at = { 130, -104 }, size = { 160, 48 }, shows = CoinText {} },
   ui.text { name = "Explaination", style = "body", fontSize = 28, at = { 0, 50 }, size = { 540, 124 } },
   ui.well {
     name = "Levels", at = { 0, -84 }, size = { 540, 124 },

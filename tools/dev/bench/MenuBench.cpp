@@ -16,16 +16,31 @@ void ReachStart(harness::Game& game, From from) {
     if (from == From::Upgrades) harness::TapWidget(game, "Tiles/Upgrades");
 }
 
-/// The frame in which a popup opens for the first time since launch, with the reading of its template.
+/// The frame in which a popup opens for the first time since launch, with the reading of its template, drawn.
 void OpenPopup(benchmark::State& state, From from, const char* button) {
     harness::Game game;
+    game.Picture(); // opens the device, so that each launch loads its textures as the real game does
     for ([[maybe_unused]] auto iteration : state) {
         state.PauseTiming();
         ReachStart(game, from);
+        game.Picture();
         const Handle<Button> opener = Scenes::At(button)->Require<Button>();
         state.ResumeTiming();
         opener->onClick();
         game.Step();
+        benchmark::DoNotOptimize(game.Picture());
+    }
+}
+
+/// A whole frame, drawn and read back.
+void DrawMenu(benchmark::State& state, From view) {
+    harness::Game game;
+    ReachStart(game, view);
+    game.Run(1);
+    state.counters["draw_calls"] = game.DrawCalls();
+    for ([[maybe_unused]] auto iteration : state) {
+        game.Step();
+        benchmark::DoNotOptimize(game.Picture());
     }
 }
 
@@ -40,5 +55,8 @@ BENCHMARK_CAPTURE(OpenPopup, settings, From::Home, "Tiles/Settings")->Apply(Brie
 BENCHMARK_CAPTURE(OpenPopup, name, From::Home, "PlayerStats/Pilot")->Apply(Briefly);
 BENCHMARK_CAPTURE(OpenPopup, energy, From::Home, "PlayerStats/Energy")->Apply(Briefly);
 BENCHMARK_CAPTURE(OpenPopup, entry, From::Map, "Checkpoint1/Current")->Apply(Briefly);
+BENCHMARK_CAPTURE(DrawMenu, home, From::Home)->Apply(Briefly);
+BENCHMARK_CAPTURE(DrawMenu, map, From::Map)->Apply(Briefly);
+BENCHMARK_CAPTURE(DrawMenu, upgrades, From::Upgrades)->Apply(Briefly);
 
 } // namespace
