@@ -29,14 +29,19 @@ install_missing() {
     "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}" >&2
 }
 
-# build PRESET TARGET [OPTION...]: configures when the folder is new or lacks an option (NAME=ON), then builds.
-build() {
-    local preset=$1 target=$2 folder=$root/build/$1 option stale=
-    shift 2
+# configure PRESET [NAME=ON...]: only when the build folder is new or lacks one of the options.
+configure() {
+    local preset=$1 folder=$root/build/$1 option stale=
+    shift
     [ -f "$folder/build.ninja" ] || stale=yes
     for option; do
         grep -qsx "${option/=/:BOOL=}" "$folder/CMakeCache.txt" || stale=yes
     done
     [ -z "$stale" ] || cmake -S "$root" --preset "$preset" --log-level=WARNING "${@/#/-D}" >&2
-    cmake --build "$folder" --target "$target" >&2
+}
+
+# build PRESET TARGET [NAME=ON...]
+build() {
+    configure "$1" "${@:3}"
+    cmake --build "$root/build/$1" --target "$2" >&2
 }

@@ -12,8 +12,8 @@ class Image;
 class Text;
 } // namespace engine
 
-/// The root of a boss, and what its parts share: the health bar, the three waves in which they are armed, the way in and
-/// the way out. Its first child carries the clips.
+/// The root of a boss, and what its parts share: the health bar, the three waves in which they are armed, the way in
+/// and the way out. Its first child carries the clips.
 class BossBody : public Behaviour {
 public:
     static void Describe(TypeInfo<BossBody>& type);

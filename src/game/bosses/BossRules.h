@@ -4,7 +4,8 @@
 /// Up to this stage every boss is as it was built. Later ones are repainted, tougher, and armed at random.
 inline constexpr int LastDesignedStage = 9;
 
-/// How the health of a boss's parts follows the stage and the hero's main gun. A base of 0 is an absent part, and stays 0.
+/// How the health of a boss's parts follows the stage and the hero's main gun. A base of 0 is an absent part, and stays
+/// 0.
 struct HealthScaling {
     constexpr int Part(int base) const { return base == 0 ? 0 : base + factorX * mainGunLevel + Grown(1); }
     constexpr int MainGun(int base) const { return base == 0 ? 0 : base + factorX * mainGunLevel + Grown(1.5f); }
@@ -17,7 +18,8 @@ struct HealthScaling {
 private:
     constexpr int Grown(float weight) const {
         const float extra = weight * static_cast<float>(factorY);
-        return static_cast<int>(stage > LastDesignedStage ? extra * static_cast<float>(stage) / LastDesignedStage : extra);
+        return static_cast<int>(stage > LastDesignedStage ? extra * static_cast<float>(stage) / LastDesignedStage
+                                                          : extra);
     }
 };
 

@@ -2,7 +2,8 @@
 
 #include "game/core/Prelude.h"
 
-/// Scatters the stars that a boss's parts leave. A count is drawn from its minimum up to, but not including, its maximum.
+/// Scatters the stars that a boss's parts leave. A count is drawn from its minimum up to, but not including, its
+/// maximum.
 class BossStars final : public Behaviour {
 public:
     static void Describe(TypeInfo<BossStars>& type);

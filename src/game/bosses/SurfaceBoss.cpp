@@ -19,7 +19,8 @@ BossBody::WaveSizes SurfaceBoss::ForSurfaceLevel(const std::array<WaveSizes, 3>&
 }
 
 void SurfaceBoss::ColorTurretHatch(Object& hatch, const Color& color) {
-    for (int leaf = 1; leaf <= HatchLeaves; ++leaf) Paint(hatch, {fmt::format("ColorBossShipSmallPart{}", leaf)}, color);
+    for (int leaf = 1; leaf <= HatchLeaves; ++leaf)
+        Paint(hatch, {fmt::format("ColorBossShipSmallPart{}", leaf)}, color);
 }
 
 void SurfaceBoss::Fall() {

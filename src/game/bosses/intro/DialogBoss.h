@@ -10,7 +10,8 @@ namespace engine {
 class Text;
 } // namespace engine
 
-/// The box in which the boss speaks. Each of the first nine stages has a boss of its own; later ones draw one of the nine.
+/// The box in which the boss speaks. Each of the first nine stages has a boss of its own; later ones draw one of the
+/// nine.
 class DialogBoss final : public Behaviour {
 public:
     static void Describe(TypeInfo<DialogBoss>& type);

@@ -5,7 +5,8 @@
 #include "game/bosses/intro/Dialogue.h"
 #include "game/gameplay/stage/StageBuilder.h"
 
-const Registered<BossReady, BossInterfaceArrivalAnimEvent, StartBossDialogAnimEvent, StartQuilloDialogAnimEvent, SummonBossAnimEvent>
+const Registered<BossReady, BossInterfaceArrivalAnimEvent, StartBossDialogAnimEvent, StartQuilloDialogAnimEvent,
+                 SummonBossAnimEvent>
     registered;
 
 void BossReady::Describe(TypeInfo<BossReady>& type) {
@@ -51,7 +52,8 @@ void BossInterfaceArrivalAnimEvent::BossTimeSound() {
 }
 
 void StartBossDialogAnimEvent::Describe(TypeInfo<StartBossDialogAnimEvent>& type) {
-    type.Operation("StartConversationBetweenBossAndQuillo", &StartBossDialogAnimEvent::StartConversationBetweenBossAndQuillo);
+    type.Operation("StartConversationBetweenBossAndQuillo",
+                   &StartBossDialogAnimEvent::StartConversationBetweenBossAndQuillo);
 }
 
 void StartBossDialogAnimEvent::StartConversationBetweenBossAndQuillo() {

@@ -1,4 +1,5 @@
-// What is said before a fight. The nine bosses are numbered from 1, like their stages; other numbers have no name or taunt.
+// What is said before a fight. The nine bosses are numbered from 1, like their stages; other numbers have no name or
+// taunt.
 #pragma once
 
 #include <string_view>

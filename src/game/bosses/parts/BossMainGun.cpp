@@ -3,8 +3,8 @@
 #include "engine/animation/ClipPlayer.h"
 #include "game/bosses/BossRules.h"
 #include "game/bosses/weapons/Rewinding.h"
-#include "game/gameplay/hero/Hero.h"
 #include "game/gameplay/Names.h"
+#include "game/gameplay/hero/Hero.h"
 
 namespace {
 

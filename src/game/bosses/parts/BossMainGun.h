@@ -6,8 +6,8 @@
 #include "game/bosses/parts/BossPart.h"
 #include "game/bosses/weapons/MainGunFireEvent.h"
 
-/// The last part of a boss. It shows itself now and then while the others fight, then fires volleys and the boss's unique
-/// weapon. Its destruction ends the fight.
+/// The last part of a boss. It shows itself now and then while the others fight, then fires volleys and the boss's
+/// unique weapon. Its destruction ends the fight.
 class BossMainGun : public BossPart {
 public:
     static void Describe(TypeInfo<BossMainGun>& type);

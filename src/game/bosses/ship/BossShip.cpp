@@ -14,7 +14,11 @@ void BossShip::Describe(TypeInfo<BossShip>& type) {
 }
 
 std::vector<BossBody::PartKind> BossShip::PartKinds() {
-    return {{&bottomGunHealth, 1}, {&turretBottomHealth, 2}, {&turretMiddleHealth, 2}, {&turretTopHealth, 2}, {&middleLaserGunHealth, 2}};
+    return {{&bottomGunHealth, 1},
+            {&turretBottomHealth, 2},
+            {&turretMiddleHealth, 2},
+            {&turretTopHealth, 2},
+            {&middleLaserGunHealth, 2}};
 }
 
 BossBody::WaveSizes BossShip::Waves() const {

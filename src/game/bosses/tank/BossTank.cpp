@@ -15,7 +15,11 @@ void BossTank::Describe(TypeInfo<BossTank>& type) {
 }
 
 std::vector<BossBody::PartKind> BossTank::PartKinds() {
-    return {{&cannonHealth, 1}, {&turretBottomHealth, 2}, {&turretMiddleHealth, 2}, {&turretTopHealth, 2}, {&laserGunHealth, 2}};
+    return {{&cannonHealth, 1},
+            {&turretBottomHealth, 2},
+            {&turretMiddleHealth, 2},
+            {&turretTopHealth, 2},
+            {&laserGunHealth, 2}};
 }
 
 BossBody::WaveSizes BossTank::Waves() const {
@@ -74,7 +78,8 @@ void BossTank::ColorWing(Object& wing, const Color& color) {
 }
 
 void BossTank::ColorMainCanon(Object& cannon, const Color& color) {
-    Paint(cannon, {"Normal/ColorCanonBody1", "Normal/ColorCanonBody1/ColorCanonBody2", "Damaged/ColorCanonBodyDamaged"}, color);
+    Paint(cannon, {"Normal/ColorCanonBody1", "Normal/ColorCanonBody1/ColorCanonBody2", "Damaged/ColorCanonBodyDamaged"},
+          color);
 }
 
 void BossTank::ColorWheelSection(Object& section, const Color& color) {

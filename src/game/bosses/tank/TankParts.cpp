@@ -5,7 +5,8 @@
 
 namespace {
 
-const Registered<BottomTurretTank, CannonTank, CannonPipe, LaserGunTank, MiddleTurretTank, TopTurretTank, TankMainGun> registered;
+const Registered<BottomTurretTank, CannonTank, CannonPipe, LaserGunTank, MiddleTurretTank, TopTurretTank, TankMainGun>
+    registered;
 
 constexpr float CannonArc = 60;       // degrees to either side of straight down
 constexpr float CannonTurnSpeed = 24; // degrees a second
@@ -60,7 +61,8 @@ void CannonTank::FireAway() {
 }
 
 void CannonTank::TurnOnPipeColliders() {
-    for (const Handle<Renderer>& hit : {pipe1Hit, pipe2Hit, pipe3Hit}) hit->object->Parent()->Require<Collider>()->enabled = true;
+    for (const Handle<Renderer>& hit : {pipe1Hit, pipe2Hit, pipe3Hit})
+        hit->object->Parent()->Require<Collider>()->enabled = true;
 }
 
 void CannonTank::TargetAndFire() {

@@ -45,7 +45,8 @@ private:
     Handle<ClipPlayer> doorAnimation;
 };
 
-/// A length of the cannon's barrel. A bullet that hits it hits the cannon; wider weapons reach the cannon by themselves.
+/// A length of the cannon's barrel. A bullet that hits it hits the cannon; wider weapons reach the cannon by
+/// themselves.
 class CannonPipe final : public Behaviour {
 public:
     static void Describe(TypeInfo<CannonPipe>& type);

@@ -5,18 +5,21 @@
 #include "game/audio/SoundManager.h"
 #include "game/bosses/BossRules.h"
 #include "game/bosses/weapons/Rewinding.h"
+#include "game/gameplay/Names.h"
 #include "game/gameplay/enemies/EnemyDamage.h"
 #include "game/gameplay/stage/LevelGenerator.h"
-#include "game/gameplay/Names.h"
 
 namespace {
 
 const Registered<MainGunFireEvent> registered;
 
 constexpr std::array UniqueWeapons{
-    "BossWeapon/PlaneUniqueWeapon1_Waves",      "BossWeapon/PlaneUniqueWeapon2_Rockets",
-    "BossWeapon/PlaneUniqueWeapon3_FourLasers", "BossWeapon/PlaneUniqueWeapon4_Tesla",
-    "BossWeapon/PlaneUniqueWeapon5_Bombs",      "BossWeapon/PlaneUniqueWeapon6_Blades",
+    "BossWeapon/PlaneUniqueWeapon1_Waves",
+    "BossWeapon/PlaneUniqueWeapon2_Rockets",
+    "BossWeapon/PlaneUniqueWeapon3_FourLasers",
+    "BossWeapon/PlaneUniqueWeapon4_Tesla",
+    "BossWeapon/PlaneUniqueWeapon5_Bombs",
+    "BossWeapon/PlaneUniqueWeapon6_Blades",
     "BossWeapon/PlaneUniqueWeapon7_FourLasersReversible",
 };
 
@@ -144,7 +147,8 @@ Routine MainGunFireEvent::LaunchPieces(Handle<Object> weapon, int scatter) {
     for (int i = 0; weapon && weapon->IsActive() && i < weapon->ChildCount(); ++i) {
         PlayOwnSound(*weapon);
         weapon->Child(i)->SetActive(true);
-        if (scatter > 0) weapon->Child(i)->SetLocalRotation(RotationZ(static_cast<float>(Random::Range(-scatter, scatter + 1))));
+        if (scatter > 0)
+            weapon->Child(i)->SetLocalRotation(RotationZ(static_cast<float>(Random::Range(-scatter, scatter + 1))));
         co_await Seconds(ShotInterval);
     }
 }

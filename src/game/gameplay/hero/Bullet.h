@@ -1,4 +1,5 @@
-// The hero's bullets. Each is a pair of shots, its first two children; the first child of a shot is what a hit switches off.
+// The hero's bullets. Each is a pair of shots, its first two children; the first child of a shot is what a hit switches
+// off.
 #pragma once
 
 #include "game/core/Prelude.h"

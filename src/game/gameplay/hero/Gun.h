@@ -2,7 +2,8 @@
 
 #include "game/core/Prelude.h"
 
-/// One of the hero's guns. At its own rate it steps through a pool of bullets, and fires the one it comes to if that is free.
+/// One of the hero's guns. At its own rate it steps through a pool of bullets, and fires the one it comes to if that is
+/// free.
 class Gun {
 public:
     static constexpr float BaseFireRate = 0.425f;

@@ -6,8 +6,8 @@
 #include "game/gameplay/hero/Gun.h"
 #include "game/gameplay/hero/Steering.h"
 
-/// What the controllers of a stage and of the tutorial share. It turns the finger into flight and fire, slows time when the
-/// finger is lifted, starts the flight, and hides and revives the plane. It sits on the hero's root object.
+/// What the controllers of a stage and of the tutorial share. It turns the finger into flight and fire, slows time when
+/// the finger is lifted, starts the flight, and hides and revives the plane. It sits on the hero's root object.
 class HeroController : public Behaviour {
 public:
     /// The values of `dontSlowTime`.

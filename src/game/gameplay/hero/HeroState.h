@@ -2,8 +2,8 @@
 
 #include <vector>
 
-/// The values of a hero that enemies, bosses and screens share. It outlives the scene; a new scene's hero sets all of it
-/// again but the score, the deaths and the record of drops, which last for a run.
+/// The values of a hero that enemies, bosses and screens share. It outlives the scene; a new scene's hero sets all of
+/// it again but the score, the deaths and the record of drops, which last for a run.
 struct HeroState {
     /// The kinds of power-up in `collectables`.
     enum Collectable { Health = 1, DoubleStars, Magnet, Shield, Armor };
@@ -29,7 +29,7 @@ struct HeroState {
 
     int mainGunDamage = 0, wingGunDamage = 0, sideGunDamage = 0;
     int bombDamage = 0, teslaDamage = 0, laserDamage = 0, bladesDamage = 0;
-    float magnetDuration = 0, shieldDuration = 0, doubleStarsDuration = 0;               ///< seconds
+    float magnetDuration = 0, shieldDuration = 0, doubleStarsDuration = 0;                          ///< seconds
     int bombWeaponNumber = 0, teslaWeaponNumber = 0, laserWeaponNumber = 0, bladesWeaponNumber = 0; ///< uses left
 
     int enemyLevelIndex = 0;       ///< picks the enemies' colours

@@ -5,8 +5,8 @@
 /// Leaves a star, turned at random, up to `reach` from `center` along each axis.
 void DropStar(Vec2 center, float reach);
 
-/// On the collider of a star, which is the grandchild of the star's holder. It lets the hero's magnet pull the star in, and
-/// removes a star that has been left behind.
+/// On the collider of a star, which is the grandchild of the star's holder. It lets the hero's magnet pull the star in,
+/// and removes a star that has been left behind.
 class StarDestroyer : public Behaviour {
 public:
     void OnBecameInvisible() override;

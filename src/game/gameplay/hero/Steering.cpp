@@ -7,13 +7,13 @@
 namespace {
 
 constexpr float ViewHeight = 45;
-constexpr float EdgeMargin = 4;        // times the aspect
-constexpr float FollowRate = 8;        // per second
-constexpr float SidewaysDrag = 0.97f;  // of the finger's move
-constexpr float BankPerUnit = -45;     // degrees
-constexpr float MaxBank = 35;          // degrees
-constexpr float CameraRate = 3;        // per second
-constexpr float CameraLead = 5.2f;     // times the drag
+constexpr float EdgeMargin = 4;       // times the aspect
+constexpr float FollowRate = 8;       // per second
+constexpr float SidewaysDrag = 0.97f; // of the finger's move
+constexpr float BankPerUnit = -45;    // degrees
+constexpr float MaxBank = 35;         // degrees
+constexpr float CameraRate = 3;       // per second
+constexpr float CameraLead = 5.2f;    // times the drag
 constexpr float CameraRecoil = -1.5f;
 
 } // namespace

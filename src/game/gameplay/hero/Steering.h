@@ -6,8 +6,8 @@ namespace engine {
 class Camera;
 }
 
-/// Turns the finger's moves into the plane's: it keeps the plane inside the stage's bounds, banks it, and pans the camera
-/// after it.
+/// Turns the finger's moves into the plane's: it keeps the plane inside the stage's bounds, banks it, and pans the
+/// camera after it.
 class Steering {
 public:
     /// The values of a controller's `controlType`.

@@ -2,8 +2,8 @@
 
 #include "game/gameplay/hud/StagePopUps.h"
 
-/// The screens of a stage: the HUD, slow motion, the pause with its quit confirmation, the offer to keep playing, and game
-/// over with the best score.
+/// The screens of a stage: the HUD, slow motion, the pause with its quit confirmation, the offer to keep playing, and
+/// game over with the best score.
 class PopUpHandler final : public StagePopUps {
 public:
     static void Describe(TypeInfo<PopUpHandler>& type);

@@ -15,8 +15,8 @@ enum class Popup {
     NoVideo,
 };
 
-/// What the screens of a stage and of the tutorial share: the five panels, of which the canvas shows one at a time, and the
-/// two ways out behind the loading door.
+/// What the screens of a stage and of the tutorial share: the five panels, of which the canvas shows one at a time, and
+/// the two ways out behind the loading door.
 class StagePopUps : public Behaviour {
 public:
     static void Describe(TypeInfo<StagePopUps>& type);
