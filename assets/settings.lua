@@ -22,8 +22,10 @@ return {
     "EnemyGround",
     "BossPart",
     "EnemyBullet",
-    "Spawn", -- the lines that ride with the view
-    "SpawnTrigger", -- what they set off
+    "Spawn", -- the line that rides above the view
+    "SpawnTrigger", -- what it sets off
+    "EnemyKill", -- the line below the view
+    "KillTrigger",
   },
 
   -- Which layers can touch. It holds both ways.
@@ -35,6 +37,7 @@ return {
     BombField = { "EnemyPlane", "EnemyGround", "BossPart", "EnemyBullet" },
     Magnet = { "Pickup" },
     Spawn = { "SpawnTrigger" },
+    EnemyKill = { "KillTrigger" },
   },
 
   -- Back to front.

@@ -1,5 +1,6 @@
 -- Puts a gameplay scene together.
 local bossInterface = require "boss.interface"
+local enemies = require "enemies"
 local hero = require "hero"
 local hud = require "hud"
 local looks = require "terrain.looks"
@@ -12,7 +13,7 @@ local stage = {}
 
 -- A line across the stage that sets off what it meets.
 local function tripwire(name, y)
-  return { name = name, tag = name, layer = "Spawn", position = { 0, y }, BoxCollider { size = { 40, 1 } } }
+  return { name = name, tag = name, layer = name, position = { 0, y }, BoxCollider { size = { 40, 1 } } }
 end
 
 --- What scrolls: the cameras, the bounds, the lines that wake and retire enemies, and `riders`; `onCamera` rides on the camera.
@@ -45,9 +46,9 @@ function stage.scene(look, options)
     sound.player(),
     {
       name = "Atlases",
-      AtlasPreload { atlases = { looks[look].atlas, "sky", "hero", "hud", "ui", "fx", "boss-guns", "boss-hud", "portraits" } },
+      AtlasPreload { atlases = { looks[look].atlas, "sky", "hero", "hud", "ui", "fx", "enemies", "boss-guns", "boss-hud", "portraits" } },
     },
-    stage.rig(GameManager {}, { hero.stage(), hud.clouds() }, options.onCamera),
+    stage.rig(GameManager {}, { hero.stage(), hud.clouds(), enemies.sceneObjects() }, options.onCamera),
     hud.stage(),
     options.bossInterface or bossInterface.stage(),
     sky.background(look, 1),

@@ -112,6 +112,7 @@ function Painter:site(row, trailX)
   local side = trailX(y) > 0 and -1 or 1
   local x = trailX(y) + side * 178
   self:reserve(x, y, 122)
+  self:reserve(x - side * 60, y, 110) -- wagons drive sideways
   if row.site == "pond" then
     self:put("pond", x, y, layer.river, { flip = side < 0 })
     self:put(self:pick(self.look.afloat), x + 14, y - 10, layer.litter)
@@ -119,6 +120,21 @@ function Painter:site(row, trailX)
     self:put("clearing", x, y, layer.trail, { flip = side < 0 })
     self:put("spur", trailX(y) + side * 49, y, layer.spur)
     self:put(self.look.landmarks[row.site], x, y, layer.prop)
+  end
+end
+
+-- Finds places for ground units, and keeps shrubs off the stretch that they may drive along.
+function Painter:postSentries(row)
+  local found = {}
+  for rank = 1, 6 do
+    local x, y = self:claim(row.side * (rank % 2 * 2 - 1), 0, 190, 56, 30)
+    if x then found[#found + 1] = { x, y, rank } end
+  end
+  for _, post in ipairs(found) do
+    local x, y, rank = table.unpack(post)
+    self:reserve(x - 70, y, 40)
+    self:reserve(x + 70, y, 40)
+    self.posts[#self.posts + 1] = { x = x, y = self.middle + y, rank = rank }
   end
 end
 
@@ -143,10 +159,7 @@ function Painter:land(row)
   if row.river then self:river(row, trailX) end
   if row.site then self:site(row, trailX) end
   local bare = { table.unpack(self.taken) }
-  for i = 1, self.postsPerRow do
-    local x, y = self:claim(row.side * (i % 2 * 2 - 1), 0, 230, 56, 40)
-    if x then self.posts[#self.posts + 1] = { x = x, y = self.middle + y, rank = i } end
-  end
+  if self.garrisoned then self:postSentries(row) end
   self:sides()
   self:scatter(self.look.shrubs, 7, self.open and 250 or 150, 290, 30, layer.prop)
   self.taken = bare -- litter may lie under anything that stands
@@ -189,11 +202,11 @@ function Painter:coast(direction, inside)
   end
 end
 
--- Ships lie in two files down an all-water piece, clear of any coast that the next piece may bring.
+-- Ships lie down the middle of an all-water piece, clear of any coast that the next piece may bring.
 local function berths()
   local spots = {}
   for i, step in ipairs { 0, 7, 4, 3, 1, 6, 5, 2 } do
-    spots[i] = { x = (step % 2 * 2 - 1) * (70 + i % 3 * 25), y = 150 + step * 145 }
+    spots[i] = { x = (step % 2 * 2 - 1) * (15 + i % 3 * 15), y = 150 + step * 145 }
   end
   return spots
 end
@@ -201,6 +214,7 @@ end
 -- The first posts of a group are the ones manned most often, so they come from different rows.
 local function spreadOut(posts)
   table.sort(posts, function(a, b) return a.rank < b.rank or a.rank == b.rank and a.y < b.y end)
+  assert(#posts >= 8, "a garrison needs eight posts")
   return { table.unpack(posts, 1, 8) }
 end
 
@@ -208,7 +222,7 @@ end
 -- `ends` tells which ends need a coast in case water comes next to them: { foot = true, head = true }.
 function landscape.paint(look, plan, seed, ends)
   local painter = setmetatable({ look = look, seed = seed, turns = {}, items = {}, posts = {}, lane = plan.lane or 0, open = plan.open }, Painter)
-  painter.postsPerRow = plan.garrison == "land" and 5 or 0
+  painter.garrisoned = plan.garrison == "land"
   for i, row in ipairs(plan.rows) do
     local below, above = plan.rows[i - 1], plan.rows[i + 1]
     painter.middle, painter.taken, painter.low, painter.high = (i - 0.5) * ROW, {}, -ROW / 2, ROW / 2

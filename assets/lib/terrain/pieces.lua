@@ -1,4 +1,5 @@
 -- Terrain pieces as objects: the scenery of a plan, its place in the chain, and the enemies it brings.
+local enemies = require "enemies"
 local landscape = require "terrain.landscape"
 local looks = require "terrain.looks"
 local plans = require "terrain.plans"
@@ -79,7 +80,9 @@ end
 -- Wave choosers at these heights and, if the plan has one, the garrison.
 local function manned(heights)
   return function(garrison, spots)
-    return {} -- PENDING
+    local objects = { garrison and enemies.groundGroup { kind = garrison, spots = spots } or false }
+    for _, y in ipairs(heights) do objects[#objects + 1] = enemies.chooser { position = { 0, y } } end
+    return objects
   end
 end
 
