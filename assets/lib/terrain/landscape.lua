@@ -7,7 +7,9 @@ local COAST = 256 -- how far a coast reaches into the water
 local LANE = 160  -- a trail crosses from row to row at x = -160, 0 or 160
 
 -- Back to front. Coasts lie under the land, so a piece that ends in one can be followed by either ground.
-local layer = { water = 1, coast = 2, jetty = 3, land = 4, patch = 5, trail = 6, spur = 7, river = 7, litter = 8, prop = 9, grove = 10, tree = 11 }
+local layer = {
+  water = 1, swell = 2, coast = 3, jetty = 4, land = 5, patch = 6, trail = 7, feature = 8, litter = 9, prop = 10, grove = 11, tree = 12,
+}
 landscape.layer = layer
 
 -- The trail sprites: the lanes each one moves over, where its pivot lies, and its x at height t (-1 to 1) from there.
@@ -96,7 +98,7 @@ end
 function Painter:river(row, trailX)
   local course, side = courses[row.river], row.side
   local function yAt(x) return course[side * x // LANE + 4] end
-  self:put(row.river, 0, 0, layer.river, { flip = side < 0 })
+  self:put(row.river, 0, 0, layer.feature, { flip = side < 0 })
   for x = -480, 480, LANE do
     self:reserve(x, yAt(x), 88)
     if x < 480 then self:reserve(x + LANE / 2, (yAt(x) + yAt(x + LANE)) / 2, 88) end
@@ -114,11 +116,11 @@ function Painter:site(row, trailX)
   self:reserve(x, y, 122)
   self:reserve(x - side * 60, y, 110) -- wagons drive sideways
   if row.site == "pond" then
-    self:put("pond", x, y, layer.river, { flip = side < 0 })
+    self:put("pond", x, y, layer.feature, { flip = side < 0 })
     self:put(self:pick(self.look.afloat), x + 14, y - 10, layer.litter)
   else
     self:put("clearing", x, y, layer.trail, { flip = side < 0 })
-    self:put("spur", trailX(y) + side * 49, y, layer.spur)
+    self:put("spur", trailX(y) + side * 49, y, layer.feature)
     self:put(self.look.landmarks[row.site], x, y, layer.prop)
   end
 end
@@ -169,8 +171,8 @@ end
 function Painter:islet(side)
   local long = self.high - self.low > 400 and self:random(0, 1) < 0.5
   local reach = long and 210 or 140
-  local x, y = side * self:random(345, 400), (self.low + self.high) / 2 + self:random(-1, 1) * math.max(0, (self.high - self.low) / 2 - reach)
-  self:put(long and "islet-long" or "islet", x, y, layer.river, { flip = side < 0 })
+  local x, y = side * self:random(335, 390), (self.low + self.high) / 2 + self:random(-1, 1) * math.max(0, (self.high - self.low) / 2 - reach)
+  self:put(long and "islet-long" or "islet", x, y, layer.feature, { flip = side < 0 })
   self:reserve(x, y, reach - 20)
   for _, offset in ipairs(long and { { -8, 84 }, { 10, -14 }, { -12, -92 } } or { { 18, 22 }, { -18, -18 } }) do
     self:plant(self:pick(self.look.isleTrees or self.look.trees), x + side * offset[1], y + offset[2], layer.tree)
@@ -186,9 +188,9 @@ function Painter:water(row)
     local x, y = self:claim(-row.side, 240, 290, 105)
     if x then self:put(self.look.seamarks[row.site], x, y, layer.prop) end
   end
-  self:scatter(self.look.reefs, 4, 290, 460, 72, layer.prop)
-  self:scatter(self.look.afloat, 4, 200, 440, 34, layer.litter)
-  self:scatter({ self.look.swell or "waves" }, 8, 0, 420, 44, layer.patch)
+  self:scatter(self.look.reefs, 4, self.open and 330 or 290, 460, 72, layer.prop)
+  self:scatter(self.look.afloat, 4, self.open and 260 or 200, 440, 34, layer.litter)
+  self:scatter({ self.look.swell or "waves" }, 8, 0, 420, 44, layer.swell)
 end
 
 -- `direction` is 1 for a coast above the row and -1 for one below. Only a coast inside the piece is sure to show.
@@ -218,10 +220,18 @@ local function spreadOut(posts)
   return { table.unpack(posts, 1, 8) }
 end
 
+local function mirrored(plan)
+  local rows = {}
+  for i, row in ipairs(plan.rows) do rows[i] = { trail = row.trail, river = row.river, site = row.site, side = -row.side } end
+  return { rows = rows, lane = -(plan.lane or 0), garrison = plan.garrison, open = plan.open }
+end
+
 --- Returns the sprites of a piece ({sprite, x, y, order, scale, angle, flip, color}) and the spots for its garrison.
 -- `ends` tells which ends need a coast in case water comes next to them: { foot = true, head = true }.
+-- An even seed mirrors the plan.
 function landscape.paint(look, plan, seed, ends)
-  local painter = setmetatable({ look = look, seed = seed, turns = {}, items = {}, posts = {}, lane = plan.lane or 0, open = plan.open }, Painter)
+  if seed % 2 == 0 then plan = mirrored(plan) end
+  local painter = setmetatable({ look = look, seed = seed * 7919, turns = {}, items = {}, posts = {}, lane = plan.lane or 0, open = plan.open }, Painter)
   painter.garrisoned = plan.garrison == "land"
   for i, row in ipairs(plan.rows) do
     local below, above = plan.rows[i - 1], plan.rows[i + 1]

@@ -2,6 +2,7 @@
 -- of which opens the stage. A name listed twice is picked twice as often.
 --   trees, shrubs, litter   on land, from the sides inward      landmarks   three, for the plans' numbered sites
 --   reefs, afloat           in the water, large and small       seamarks    two, for numbered sites in the water
+--   isleTrees, swell, crowd   optional: what grows on islets, what rolls on the water, how many trees a row has
 --   sky                     the tint of the clouds, and what else drifts past
 return {
   woods = {
@@ -21,7 +22,7 @@ return {
   darkWoods = {
     atlas = "terrain-dark-woods",
     bridges = { { name = "TerrainBossBridge", plan = "toWater" } },
-    pieces = { "crossing", "village", "meadow", "ford", "outskirts", "delta", "springs", "village", "meadow" },
+    pieces = { "village", "crossing", "meadow", "ford", "outskirts", "delta", "springs", "village", "meadow", "ford" },
     trees = { "tree", "pine", "tree-teal", "pine", "giant-caps", "tree", "tree-teal" },
     shrubs = { "bush", "dead-tree", "fern", "rocks", "dead-tree", "fern", "tombstone" },
     litter = { "tuft", "tuft", "flowers", "toadstools", "pebbles" },
@@ -33,7 +34,7 @@ return {
   },
   ice = {
     atlas = "terrain-ice",
-    pieces = { "crossing", "village", "meadow", "ford", "outskirts", "beach", "harbour", "channel", "shoals", "landfall", "approach" },
+    pieces = { "outskirts", "village", "meadow", "ford", "crossing", "outskirts", "beach", "harbour", "channel", "shoals", "landfall", "approach" },
     trees = { "pine", "pine", "crystals", "pine", "pine", "boulders" },
     isleTrees = { "pine" },
     shrubs = { "bush", "crystal", "rocks", "dead-tree", "bush", "crystal", "rocks", "bush", "dead-tree", "crystal", "snowman" },
@@ -46,7 +47,7 @@ return {
   },
   lava = {
     atlas = "terrain-lava",
-    pieces = { "crossing", "village", "springs", "ford", "outskirts", "delta", "beach", "channel", "island", "landfall", "approach" },
+    pieces = { "springs", "village", "crossing", "ford", "outskirts", "delta", "meadow", "beach", "channel", "island", "landfall", "approach" },
     trees = { "basalt", "obsidian", "boulders", "basalt", "obsidian" },
     shrubs = { "pillar", "fissure", "rocks", "dead-tree", "vent", "fissure", "rocks" },
     litter = { "pebbles", "tuft", "pebbles", "tuft", "pebbles", "pebbles", "tuft", "pebbles", "tuft", "pebbles", "tuft", "skull" },
@@ -59,7 +60,7 @@ return {
   },
   sea = {
     atlas = "terrain-sea",
-    pieces = { "harbour", "channel", "shoals", "roads", "island", "shoals", "channel", "island", "landfall", "beach" },
+    pieces = { "harbour", "channel", "shoals", "channel", "island", "shoals", "channel", "island", "landfall", "beach" },
     trees = { "palm", "palm", "palm", "palm", "palm", "palm", "boulders" },
     isleTrees = { "palm" },
     shrubs = { "bush", "rocks", "driftwood", "bush" },
@@ -72,7 +73,7 @@ return {
   },
   jungle = {
     atlas = "terrain-jungle",
-    pieces = { "crossing", "village", "springs", "ford", "outskirts", "delta", "meadow", "beach", "roads", "landfall", "approach" },
+    pieces = { "delta", "village", "springs", "ford", "outskirts", "crossing", "meadow", "beach", "channel", "landfall", "approach" },
     crowd = 12,
     trees = { "plantain", "palm", "tree", "plantain" },
     shrubs = { "fern", "orchid", "fern", "rocks", "pillar", "log" },
@@ -85,7 +86,7 @@ return {
   },
   wasteland = {
     atlas = "terrain-wasteland",
-    pieces = { "outskirts", "village", "meadow", "ford", "crossing", "springs", "village", "beach", "channel", "landfall", "approach" },
+    pieces = { "village", "outskirts", "meadow", "ford", "crossing", "springs", "village", "beach", "channel", "landfall", "approach" },
     crowd = 4,
     trees = { "mesa", "boulders", "mesa" },
     shrubs = { "cactus", "agave", "dead-tree", "rocks", "cactus", "scrap", "agave" },

@@ -21,7 +21,11 @@ local function kindOf(plan)
 end
 
 -- One renderer for each of these ranges of layers, so that neighbouring pieces interleave.
-local strata = { "water", "coast", "land", "patch", "prop" }
+local strata = { "water", "swell", "coast", "land", "patch", "prop" }
+
+local ROLLING = {
+  Roll = { wrap = "PingPong", { ".", "position", { 0, { -0.3, 0.12 } }, { 1.7, { 0.3, -0.12 }, "InOutSine" } } },
+}
 
 local function scenery(look, items)
   local byLayer = {}
@@ -43,14 +47,15 @@ local function scenery(look, items)
     for layer = landscape.layer[first], strata[i + 1] and landscape.layer[strata[i + 1]] - 1 or landscape.layer.tree do
       for _, member in ipairs(byLayer[layer] or {}) do members[#members + 1] = member end
     end
-    groups[i] = #members > 0 and SpriteGroup { sortingLayer = "Ground", sortingOrder = i, members = members }
+    local group = #members > 0 and SpriteGroup { sortingLayer = "Ground", sortingOrder = i, members = members }
+    groups[i] = group and first == "swell" and { name = "Swell", group, ClipPlayer { clips = ROLLING, autoplay = true } } or group
   end
   return { name = "Scenery", table.unpack(groups) }
 end
 
 --- One piece. `spec` holds its `name`, the names of its `look` and `plan`, and optionally:
 ---   position   where it waits; out of the way by default
----   seed       varies the props
+---   seed       varies the props; an even one mirrors the plan
 ---   coasts     { foot, head }: the ends at which water may come up against its land, or land against its water
 ---   fields     MoveBg fields
 ---   enemies    a function of the garrison's kind and spots (nil without one) that returns the objects to add
@@ -86,7 +91,7 @@ local function manned(heights)
   end
 end
 
-local OPEN_PLANS = { "plain", "heath", "plain", "deep", "sound", "deep" }
+local OPEN_PLANS = { "plain", "heath", "plain", "deep", "deep", "deep" }
 
 --- Every piece of a look. The first lies under the camera; the builder chains the others to it.
 function pieces.all(name)
@@ -96,11 +101,14 @@ function pieces.all(name)
   local list = {}
   local function add(spec)
     spec.name = spec.name or "TerrainPreset" .. #list + 3
-    spec.look, spec.seed = name, (#list + 1) * 7919 + #name * 104729
+    spec.look, spec.seed = name, #list + 101 * #name
     list[#list + 1] = pieces.piece(spec)
   end
 
-  add { plan = look.pieces[1], position = { 0, -25 }, fields = { isAvailable = false }, coasts = { head = unbridged }, enemies = manned { 52 } }
+  add {
+    plan = look.pieces[1], position = { 0, -25 }, fields = { isAvailable = false }, coasts = { head = unbridged },
+    enemies = function() return enemies.chooser { position = { 0, 52 } } end, -- the rest is behind the spawn line already
+  }
   for i = 2, #look.pieces do
     add { plan = look.pieces[i], coasts = { head = unbridged }, enemies = manned { 16, 34, 52 } }
   end

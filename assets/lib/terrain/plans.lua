@@ -28,14 +28,12 @@ return {
 
   channel = { garrison = "water", rows = { water(LEFT), water(RIGHT), water(LEFT) } },
   shoals = { rows = { water(RIGHT, 1), water(LEFT, 2), water(RIGHT) } },
-  roads = { garrison = "water", rows = { water(RIGHT), water(LEFT), water(RIGHT) } },
   island = { lane = LEFT, rows = { water(LEFT), land("bend", RIGHT, { site = 3 }), water(RIGHT) } },
 
   -- Where bosses are fought: nothing stands in the middle.
   plain = { open = true, rows = { land("wind", LEFT), land("bow", RIGHT), land("wind", RIGHT) } },
-  heath = { open = true, rows = { land("bow", LEFT), land("wind", RIGHT), land("wind", LEFT) } },
+  heath = { open = true, rows = { land("bend", LEFT), land("wind", RIGHT), land("bend", RIGHT) } },
   deep = { open = true, rows = { water(LEFT), water(RIGHT), water(LEFT) } },
-  sound = { open = true, rows = { water(RIGHT), water(LEFT, 1), water(RIGHT) } },
 
   -- The way from the stage's ground to the boss's.
   toWater = { rows = { land("wind", RIGHT, { river = "river-lazy" }), land("bow", LEFT, { site = 1 }), water(RIGHT) } },

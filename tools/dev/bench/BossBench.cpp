@@ -1,8 +1,6 @@
-#include <algorithm>
-#include <chrono>
-
 #include <benchmark/benchmark.h>
 
+#include "Stopwatch.h"
 #include "game/gameplay/hero/HeroController.h"
 #include "harness/BossFight.h"
 #include "harness/Flight.h"
@@ -19,14 +17,9 @@ void BusiestBossWave(benchmark::State& state) {
     HeroController::Instance()->isShooting = true;
     game.MoveTo({470, 200});
 
-    std::vector<double> steps;
-    for ([[maybe_unused]] auto iteration : state) {
-        const auto start = std::chrono::steady_clock::now();
-        game.Step();
-        steps.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
-    }
-    std::ranges::sort(steps);
-    state.counters["p99_ms"] = steps[steps.size() * 99 / 100];
+    dev::Stopwatch steps;
+    for ([[maybe_unused]] auto iteration : state) steps.Time([&] { game.Step(); });
+    state.counters["p99_ms"] = steps.Percentile(99);
 
     int drawCalls = 0;
     for (int sample = 0; sample < 28; ++sample) { // over one round of the lasers

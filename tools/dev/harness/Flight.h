@@ -1,11 +1,15 @@
 // Getting a game into the air, and steering it, for tests and tools.
 #pragma once
 
+#include <array>
 #include <string>
 
 #include "harness/Game.h"
 
 namespace harness {
+
+/// The gameplay scenes, by build index from 1.
+inline constexpr std::array StageScenes{"Woods", "Sea", "Ice", "Wasteland", "Jungle", "DarkWoods", "Lava"};
 
 /// Prepares the save with the hero's twelve upgrades at one level.
 void SetUpgradeLevels(int level);

@@ -21,7 +21,11 @@ void LevelGenerator::Describe(TypeInfo<LevelGenerator>& type) {
 void LevelGenerator::OnStart() {
     InitializeBackgrounds();
     InitializeTerrain();
-    RepositionTerrain();
+    InitializeAvailableTerrains();
+    SummoningBoss();
+}
+
+void LevelGenerator::SummoningBoss() {
     SpawnStageBoss(currentBossPlaneLevel, currentBossShipLevel, currentBossTankLevel);
 }
 
@@ -67,10 +71,13 @@ void LevelGenerator::UpdateMaxStage(int stage) {
 void LevelGenerator::UpdateScoreAndSave() {
     QuilloPlane::Instance()->AddScore(200 * currentStage);
     const HeroState& hero = QuilloPlane::state;
-    HeroStateRecord{
-        hero.stars,           hero.highScore, hero.laserWeaponNumber, hero.teslaWeaponNumber, hero.bladesWeaponNumber,
-        hero.bombWeaponNumber}
-        .Write();
+    const HeroStateRecord record{.stars = hero.stars,
+                                 .highScore = hero.highScore,
+                                 .laser = hero.laserWeaponNumber,
+                                 .tesla = hero.teslaWeaponNumber,
+                                 .blades = hero.bladesWeaponNumber,
+                                 .bomb = hero.bombWeaponNumber};
+    record.Write();
     Store::Save();
 }
 

@@ -34,5 +34,7 @@ public:
 private:
     void OnStart() override;
     static void InitializeBackgrounds();
+    void InitializeAvailableTerrains() { RepositionTerrain(); }
+    void SummoningBoss();
     int PrepareNextStage() override;
 };

@@ -94,11 +94,10 @@ void StageBuilder::SpawnStageBoss(int& planeLevel, int& shipLevel, int& tankLeve
 }
 
 void StageBuilder::SpawnBoss(std::string_view holder, int& level) {
-    const std::string path = fmt::format("Boss/{}{}", holder, level);
-    if (level < TopBossLevel) ++level;
-    currentBoss = Resources::Load(path)->Instantiate(BossWaitingPlace);
+    currentBoss = Resources::Load(fmt::format("Boss/{}{}", holder, level))->Instantiate(BossWaitingPlace);
     currentBoss->Send("GetAvailableTerrainType");
     currentBoss->SetActive(false);
+    if (level < TopBossLevel) ++level;
 }
 
 void StageBuilder::SummonBoss() {
