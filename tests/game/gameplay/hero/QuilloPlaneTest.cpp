@@ -1,6 +1,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/Image.h"
+#include "game/gameplay/enemies/EnemyBase.h"
 #include "support/FlightTest.h"
 
 namespace {
@@ -72,6 +73,19 @@ TEST_F(QuilloPlaneTest, EachKindOfContactCostsItsOwnUnlessHeIsShielded) {
             EXPECT_EQ(Lost(), shielded ? 0 : each.damage) << each.tag;
             if (thing) thing->DestroyNow();
         }
+    }
+}
+
+TEST_F(QuilloPlaneTest, RammingKillsAnEnemyAndCostsItsHealthUpTo500) {
+    for (const auto& [enemyHealth, cost] : {std::pair{120, 120}, {900, 500}}) {
+        TakeOff();
+        Controller()->isShooting = false;
+        const auto enemy = Drop("EnemyWaves/Basic/EnemyWaveBasic1", {0, 8})->GetInChildren<EnemyBase>();
+        enemy->health = enemyHealth;
+        enemy->object->SetPosition(Plane()->object->Position());
+        game.Step();
+        EXPECT_EQ(Lost(), cost);
+        EXPECT_EQ(hero.score, 25);
     }
 }
 
