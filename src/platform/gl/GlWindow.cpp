@@ -2,7 +2,6 @@
 
 #include <stdexcept>
 #include <string>
-#include <string_view>
 
 #include <SDL.h>
 
@@ -13,24 +12,17 @@ namespace {
     throw std::runtime_error(what + ": " + SDL_GetError());
 }
 
-/// With no display SDL falls back on drivers that show nothing, which only someone who asked for them wants.
-bool FellBackOnInvisibleDriver() {
-    const std::string_view driver = SDL_GetCurrentVideoDriver();
-    return (driver == "offscreen" || driver == "dummy" || driver == "evdev") && !SDL_GetHint(SDL_HINT_VIDEODRIVER);
-}
-
 } // namespace
 
 VideoSystem::VideoSystem(Output output) {
     if (output == Output::Offscreen) {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    } else {
+        // Left to itself, SDL would fall back on a driver that shows nothing. SDL_VIDEODRIVER still overrides this.
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11");
     }
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("no display to open a window on");
-    if (FellBackOnInvisibleDriver()) {
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
-        throw std::runtime_error("no display to open a window on");
-    }
 }
 
 VideoSystem::~VideoSystem() {

@@ -17,20 +17,20 @@ protected:
 
 TEST_F(VisibilityTest, CallbacksFollowTheBoundsAndFireOnChangesOnly) {
     const auto glow = game.Spawn(R"(return { name = "p", Probe {}, SpriteRenderer { sprite = "fx/glow" } })");
-    EXPECT_EQ(HeardAfter(3), "p.create p.enable p.start p.visible ");
+    EXPECT_EQ(HeardAfter(3), "p.create p.enable p.start p.visible");
     glow->SetPosition({0, 24.5f, 0}); // 2 units above the view, and 2.25 in radius
     EXPECT_EQ(HeardAfter(2), "");
     glow->SetPosition({0, 25, 0});
-    EXPECT_EQ(HeardAfter(2), "p.invisible ");
+    EXPECT_EQ(HeardAfter(2), "p.invisible");
     Camera::Main()->object->SetPosition({0, 1, 0});
-    EXPECT_EQ(HeardAfter(2), "p.visible ");
+    EXPECT_EQ(HeardAfter(2), "p.visible");
 
     glow->Get<SpriteRenderer>()->enabled = false;
     glow->Get<SpriteRenderer>()->enabled = true;
-    EXPECT_EQ(HeardAfter(1), "p.invisible p.visible ");
+    EXPECT_EQ(HeardAfter(1), "p.invisible p.visible");
     glow->SetActive(false);
     glow->SetActive(true);
-    EXPECT_EQ(HeardAfter(1), "p.disable p.enable p.visible ");
+    EXPECT_EQ(HeardAfter(1), "p.disable p.enable p.visible");
 }
 
 TEST_F(VisibilityTest, ScreenAndWorldPointsMapOntoEachOther) {
