@@ -47,6 +47,11 @@ function Painter:put(sprite, x, y, order, options)
   self.items[#self.items + 1] = item
 end
 
+-- A tile is a hair too tall, so that rounding never opens a crack above it.
+function Painter:tile(ground)
+  self:put(ground, 0, -ROW / 2, layer[ground], { scale = 1.0005 })
+end
+
 -- As `put`, at a random size, and shaded toward the sides like the ground.
 function Painter:plant(sprite, x, y, order)
   local shade = math.max(0, math.abs(x) - 240) / 1000
@@ -155,7 +160,7 @@ function Painter:sides()
 end
 
 function Painter:land(row)
-  self:put("land", 0, -ROW / 2, layer.land)
+  self:tile("land")
   for side = -1, 1, 2 do self:put("patch", side * self:random(60, 240), self:random(-160, 160), layer.patch, { flip = self:random(0, 1) < 0.5 }) end
   local trailX = self:trail(row)
   if row.river then self:river(row, trailX) end
@@ -181,7 +186,7 @@ function Painter:islet(side)
 end
 
 function Painter:water(row)
-  self:put("water", 0, -ROW / 2, layer.water)
+  self:tile("water")
   if self.high - self.low < 200 then return end
   self:islet(row.side)
   if row.site then
@@ -246,6 +251,7 @@ function landscape.paint(look, plan, seed, ends)
       painter:water(row)
     end
   end
+  assert(painter.lane == 0 or not plan.rows[#plan.rows].trail, "the trail must leave in the middle lane")
   return painter.items, plan.garrison == "water" and berths() or plan.garrison and spreadOut(painter.posts)
 end
 

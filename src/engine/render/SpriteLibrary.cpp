@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 #include <qoi.h>
 
+#include "engine/render/GraphicsDevice.h"
 #include "engine/resources/Files.h"
 #include "engine/scene/World.h"
 #include "engine/services/Platform.h"
@@ -12,7 +13,7 @@ namespace {
 
 using Json = nlohmann::json;
 
-Bitmap DecodePage(const std::string& path, int width, int height) {
+void UploadPage(const std::string& path, int width, int height, DeviceTexture& target) {
     const std::string bytes = ReadFile(path);
     qoi_desc format{};
     const std::unique_ptr<void, decltype(&std::free)> decoded(
@@ -20,16 +21,14 @@ Bitmap DecodePage(const std::string& path, int width, int height) {
     if (!decoded || std::cmp_not_equal(format.width, width) || std::cmp_not_equal(format.height, height)) {
         Fail("{} is damaged; build the game again", path);
     }
-    Bitmap page(width, height);
-    std::copy_n(static_cast<const Pixel*>(decoded.get()), page.pixels.size(), page.pixels.begin());
-    return page;
+    target.Upload(0, {static_cast<const Pixel*>(decoded.get()), std::size_t{format.width} * format.height});
 }
 
 TextureRef ReadPage(const std::string& folder, const Json& entry) {
     const int width = entry.at("width");
     const int height = entry.at("height");
     const std::string path = PathInside(folder, entry.at("file").get<std::string>());
-    return Texture::Streamed(width, height, [=] { return DecodePage(path, width, height); });
+    return Texture::Streamed(width, height, [=](DeviceTexture& target) { UploadPage(path, width, height, target); });
 }
 
 /// The index counts y downward, as the drawings do.

@@ -11,7 +11,7 @@ TextureRef Texture::FromBitmap(Bitmap bitmap) {
     return texture;
 }
 
-TextureRef Texture::Streamed(int width, int height, std::function<Bitmap()> load) {
+TextureRef Texture::Streamed(int width, int height, std::function<void(DeviceTexture&)> load) {
     auto texture = std::make_shared<Texture>(width, height);
     texture->load = std::move(load);
     return texture;

@@ -10,6 +10,8 @@
 
 namespace engine {
 
+class DeviceTexture;
+
 enum class TextureFilter { Point, Bilinear };
 
 /// A picture to draw with, or into. It only describes the picture: the device gets a copy when it is first drawn, so
@@ -18,8 +20,8 @@ class Texture {
 public:
     /// A texture that keeps its pixels, so that they can be read and rewritten.
     static std::shared_ptr<Texture> FromBitmap(Bitmap bitmap);
-    /// A texture whose pixels `load` fetches whenever the device needs them.
-    static std::shared_ptr<Texture> Streamed(int width, int height, std::function<Bitmap()> load);
+    /// A texture that keeps no pixels: `load` uploads them whenever the device needs them.
+    static std::shared_ptr<Texture> Streamed(int width, int height, std::function<void(DeviceTexture&)> load);
     /// A texture for cameras to draw into.
     static std::shared_ptr<Texture> RenderTarget(int width, int height, TextureFilter filter = TextureFilter::Bilinear);
 
@@ -40,7 +42,7 @@ private:
     friend class TextureCache;
 
     Bitmap bitmap;
-    std::function<Bitmap()> load;
+    std::function<void(DeviceTexture&)> load;
     int firstChangedRow = 0;
     int endChangedRow = 0;
 };

@@ -13,7 +13,7 @@ DeviceTexture& TextureCache::Get(const TextureRef& texture) {
     if (!entry.copy) {
         entry.copy = device.CreateTexture(texture->width, texture->height, texture->filter);
         entry.streamed = static_cast<bool>(texture->load);
-        if (entry.streamed) entry.copy->Upload(0, texture->load().pixels);
+        if (entry.streamed) texture->load(*entry.copy);
         if (!pixels.empty()) entry.copy->Upload(0, pixels);
     } else if (firstRow < endRow) {
         entry.copy->Upload(static_cast<int>(firstRow),

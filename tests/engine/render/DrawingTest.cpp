@@ -167,7 +167,7 @@ TEST_F(DrawingTest, APageIsLoadedOnceAndLetGoOnlyWhenNoLongerDrawn) {
     int loads = 0;
     const auto disc = Disc("");
     Sprite sprite = *disc->sprite;
-    sprite.texture = Texture::Streamed(1, 1, [&loads] { return ++loads, Bitmap(1, 1); });
+    sprite.texture = Texture::Streamed(1, 1, [&loads](DeviceTexture&) { ++loads; });
     disc->sprite = std::make_shared<Sprite>(sprite);
     const auto hideAcross = [&](bool release) {
         disc->enabled = false;

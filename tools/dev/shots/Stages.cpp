@@ -31,8 +31,9 @@ const dev::ShotSet stages([](dev::Shots& shots) {
     for (const char* scene : harness::StageScenes) {
         const std::string name = "stage-" + Hyphenated(scene);
         shots.push_back(Flown(name, scene, 1, 0, 3.5f));
-        shots.push_back(Flown(name + "-midway", scene, 3, 4, 4));
-        shots.push_back(Flown(name + "-before-the-boss", scene, 2, 7, 9));
+        shots.push_back(Flown(name + "-midway", scene, 4, 4, 4));
+        shots.push_back(Flown(name + "-before-the-ship", scene, 2, 7, 9));
+        shots.push_back(Flown(name + "-before-the-tank", scene, 3, 7, 9));
     }
 });
 
