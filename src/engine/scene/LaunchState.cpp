@@ -15,7 +15,7 @@ std::map<const void*, std::function<void()>>& Resets() {
 } // namespace
 
 void RegisterLaunchReset(const void* variable, std::function<void()> reset) {
-    Resets().try_emplace(variable, std::move(reset));
+    Resets().insert({variable, std::move(reset)});
 }
 
 void RestoreLaunchState() {

@@ -44,7 +44,10 @@ public:
         Store(to, std::move(value));
     }
 
-    int Width() const final { return Blends ? static_cast<int>(sizeof(V) / sizeof(float)) : 0; }
+    int Width() const final {
+        if constexpr (OneOf<V, Vec2, Vec3, Vec4>) return V::length();
+        return std::same_as<V, Color> ? 4 : Blends;
+    }
     Vec4 GetNumbers(void* owner) const final { return ToNumbers(Fetch(owner)); }
     Vec4 ParseNumbers(const Value& value, Reader& reader) const final { return ToNumbers(Read<V>(value, reader)); }
 

@@ -14,7 +14,7 @@ void OpenHome(Game& game) {
 
 template <class T>
 std::shared_ptr<T> Start(float duration) {
-    const auto transition = std::make_shared<T>();
+    auto transition = std::make_shared<T>();
     transition->duration = duration;
     Common::SceneDirector::Instance()->Transition(transition);
     return transition;
