@@ -202,7 +202,7 @@ end
 function Painter:coast(direction, inside)
   local edge = direction * ROW / 2
   self:put(direction > 0 and "coast-north" or "coast-south", 0, edge, layer.coast)
-  self:put("jetty", self.lane * LANE, edge + direction * 78, layer.jetty)
+  self:put("jetty", self.lane * LANE, edge + direction * 72, layer.jetty, { scale = 1.2 })
   if not inside then return end
   for _, x in ipairs { -450, -350, 350, 450 } do
     self:plant(self:pick(self.look.trees), x, edge + direction * self:random(30, 70), layer.tree)
