@@ -7,7 +7,7 @@ end
 
 local function layer(name, order, ...)
   return {
-    name = name, RectTransform {}, CanvasScaler {},
+    name = name, RectTransform {}, CanvasScaler {}, CanvasScalerPortrait {},
     Canvas { renderMode = "Camera", camera = "#UICamera", sortingLayer = "UI", sortingOrder = order },
     ...
   }

@@ -30,6 +30,7 @@ local function arrival()
     { "Door/Upper/Logo", "scale", { 0.7, 1 }, { 0.95, 1.07, "OutQuad" }, { 1.5, 1, "InOutSine" } },
     { "Door/Upper/Glint", "scale", { 0.85, 0 }, { 1.1, 1.6, "OutBack" }, { 1.5, 0, "InQuad" } },
     { "Door/Upper/Glint", "rotation", { 0.85, 0 }, { 1.5, -90 } },
+    events = { { 0.8, "Glow" } },
     slam(0),
   }
 end
@@ -37,6 +38,7 @@ end
 local function departure(wait)
   return {
     { "Door", "active", { 0, true }, { wait + 0.7, false } },
+    events = { { wait, "OpenDoor" }, { wait + 0.5, "Clouds" } },
     slide { { wait, 0 }, { wait + 0.12, 0.02, "OutQuad" }, { wait + 0.7, 1, "InCubic" } },
   }
 end
@@ -69,7 +71,7 @@ function door.holder(options)
     name = "LoadingHolder", layer = "UI",
     RectTransform {}, Canvas { sortingLayer = "UI", sortingOrder = 100 }, CanvasScaler {}, GraphicRaycaster {},
     {
-      name = "AnimationHolder",
+      name = "AnimationHolder", LogoGlow {},
       Animator {
         default = "LoadingDepart", realTime = true,
         states = { LoadingDepart = departure(options and options.wait or 0.2) },

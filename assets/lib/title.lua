@@ -1,34 +1,44 @@
 -- The sunny landscape behind the splash and the flow's screens, for screens of any shape.
+local ui = require "ui"
+
 local title = {}
 
 local function cloud(name, x, y, scale, drift)
-  return {
-    name = name, scale = scale, Image { sprite = "menu/cloud", alpha = 0.8 },
-    ClipPlayer { autoplay = true, clips = { Drift = {
-      wrap = "PingPong", { ".", "position", { 0, { x, y } }, { 9, { x + drift, y }, "InOutSine" } },
-    } } },
+  return ui.image {
+    name = name, sprite = "menu/cloud", scale = scale, color = "#ffffffcc",
+    ui.loop { wrap = "PingPong", { ".", "position", { 0, { x, y } }, { 9, { x + drift, y }, "InOutSine" } } },
   }
 end
 
 function title.scenery()
   return {
     name = "Scenery",
-    { name = "Sky", RectTransform { anchorMin = 0, anchorMax = 1 }, Image { sprite = "menu/backdrop" } },
-    {
-      name = "Rays", Image { sprite = "menu/rays" },
-      ClipPlayer { autoplay = true, clips = { Turn = { wrap = "Loop", { ".", "rotation", { 0, 0 }, { 90, -360 } } } } },
+    ui.rect {
+      name = "Sky", anchor = "column",
+      RawImage { sprite = "menu/backdrop" }, ClipFullscreenBackground { _sizeW = 960, _clipH = false },
     },
+    ui.image { name = "Rays", sprite = "menu/rays", ui.loop(ui.clips.spin(".", 90)) },
     cloud("HighCloud", -330, 500, 0.6, 70),
     cloud("RightCloud", 350, 120, 0.6, -80),
     cloud("LeftCloud", -320, 60, 0.5, 50),
-    {
-      name = "Hills", Image { sprite = "menu/hills" },
-      RectTransform { anchorMin = { 0.5, 0 }, anchorMax = { 0.5, 0 }, pivot = { 0.5, 0 }, sizeDelta = { 960, 560 } },
-    },
+    ui.image { name = "Hills", sprite = "menu/hills", anchor = "bottom", pivot = { 0.5, 0 }, size = { 960, 560 } },
   }
 end
 
--- A gold bar, "ProgressBar", in the place and the shape of the loading door's plate.
+-- The logo, with a shine that crosses it every few seconds. The effect is off in between, since it is slow to draw.
+function title.logo(o)
+  return ui.image(ui.with(o or {}, {
+    sprite = "menu/logo",
+    ShinyFadeInEffect { enabled = false, rotation = 70, width = 0.2, brightness = 0.6 },
+    ui.loop {
+      wrap = "Loop", length = 4,
+      { ".", "ShinyFadeInEffect.enabled", { 0, false }, { 0.9, true }, { 1.8, false } },
+      { ".", "ShinyFadeInEffect.location", { 0.9, 0 }, { 1.8, 1 } },
+    },
+  }))
+end
+
+-- A green bar, "ProgressBar", in the place and the shape of the loading door's plate.
 function title.progressBar(label)
   return {
     name = "Plate", RectTransform { anchoredPosition = { 0, -424 }, sizeDelta = { 400, 106 } },

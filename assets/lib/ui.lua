@@ -162,14 +162,14 @@ function ui.pictureButton(o)
   return ui.rect(ui.with(o, {
     name = "Button",
     Image { sprite = o.sprite, preserveAspect = true, raycastPadding = -14 },
-    Button { onClick = o.onClick, pressedColor = "#b4b4c8" },
+    Button { onClick = o.onClick, pressedColor = "#d8d8e8" }, PressScaleButton {},
   }))
 end
 
 -- A large square button with a picture over a caption, as on the home screen.
 function ui.tile(o)
   return ui.button(ui.with({ text = false, icon = false }, ui.with(o, {
-    size = { 156, 146 },
+    size = { 156, 146 }, PressScaleButton {},
     content = {
       ui.icon { sprite = o.icon, size = 92, at = { 0, 14 } },
       ui.text { text = o.text, fontSize = 22, at = { 0, -40 }, size = { 134, 30 } },

@@ -1,5 +1,6 @@
 -- The title. The door shuts over it as the bar fills, and "Bootstrap" opens that door again.
 local door = require "door"
+local home = require "menu.home"
 local title = require "title"
 
 local entrance = {
@@ -14,12 +15,12 @@ return {
   { name = "Environment", EnvironmentSpecifier { env = "PROD", targetFrameRate = 60 } },
   { name = "CrashReportManager", CrashReportManager {} },
   {
-    name = "Canvas", RectTransform {}, Canvas {}, CanvasScaler {},
+    name = "Canvas", RectTransform {}, Canvas {}, CanvasScaler {}, CanvasScalerPortrait {},
     SplashScene { progressText = "#ProgressText" },
     ClipPlayer { autoplay = true, clips = { Entrance = entrance } },
     title.scenery(),
-    { name = "Logo", position = { 0, 380 }, Image { sprite = "menu/logo" } },
-    { name = "Plane", Image { sprite = "menu/plane-0" } },
+    title.logo { name = "Logo", at = { 0, 380 } },
+    home.plane(0),
     door.shutting(2.95),
     title.progressBar "LOADING",
   },

@@ -1,4 +1,5 @@
 // shader: Custom/Transitions/Texture With Alpha
+// The colour is white, premultiplied, so it is the alpha four times over. Mesa 22's software renderer garbles vColor.a.
 void main() {
-    fragColor = vec4(texture(mainTexture, vUv).rgb, 1.0) * vColor.a;
+    fragColor = texture(mainTexture, vUv) * vColor;
 }

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "engine/services/Screen.h"
+#include "engine/ui/EventSystem.h"
 #include "support/GameTest.h"
 
 /// A test of widgets on a canvas of their own.
@@ -25,6 +27,20 @@ protected:
         game.host.screenWidth = width;
         game.host.screenHeight = height;
         game.Step();
+    }
+
+    /// A drag that ends with the pointer at rest, so nothing coasts on.
+    void DragAndRest(Vec2 from, Vec2 to) {
+        game.Press(from);
+        game.MoveTo(to);
+        game.Run(0.5f);
+        game.Release();
+    }
+
+    /// The name of what catches the pointer at an offset from the middle of the screen.
+    static std::string FrontAt(Vec2 offset) {
+        const auto hits = EventSystem::RaycastAll(Screen::Size() / 2.0f + offset);
+        return hits.empty() ? "" : hits.front()->name;
     }
 
     template <class T>

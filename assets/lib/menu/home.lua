@@ -139,7 +139,7 @@ function home.view()
       name = "Top", anchor = "fill",
       ui.rect {
         name = "Logo", anchor = { 0.5, 0.8 }, at = { 0, -2 }, scale = 0.84, ui.loop(ui.clips.pulse("Image", 1.025, 1.6)),
-        ui.image { sprite = "menu/logo" },
+        title.logo(),
       },
     },
     ui.rect { name = "Middle", anchor = "fill", carousel() },

@@ -1,14 +1,11 @@
+local home = require "menu.home"
 local title = require "title"
+local ui = require "ui"
 
-return {
-  name = "GamePlayView", RectTransform {}, Canvas {}, GraphicRaycaster {},
+return ui.canvas {
+  name = "GamePlayView",
   GamePlayView {}, GamePlayController {},
   title.scenery(),
-  { name = "Plane", position = { 0, 80 }, Image { sprite = "menu/plane-0" } },
-  {
-    name = "HomeButton", RectTransform { anchoredPosition = { 0, -400 }, sizeDelta = { 320, 112 } },
-    Image { sprite = "ui/button-blue", type = "Sliced" },
-    Button { onClick = { "..", "BackToMainMenu" }, pressedSprite = "ui/button-blue-down", pressedContent = "Label" },
-    { name = "Label", position = { 0, 10 }, Text { text = "HOME", fontSize = 44 } },
-  },
+  home.plane(0, { at = { 0, 80 } }),
+  ui.button { name = "HomeButton", text = "HOME", icon = "ui/home", at = { 0, -400 }, onClick = { "..", "BackToMainMenu" } },
 }

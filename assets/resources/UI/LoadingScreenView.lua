@@ -1,9 +1,10 @@
 local title = require "title"
+local ui = require "ui"
 
-return {
-  name = "LoadingScreenView", RectTransform {}, Canvas {}, GraphicRaycaster {},
+return ui.canvas {
+  name = "LoadingScreenView",
   LoadingScreenView { _progressBar = "#ProgressBar" },
   title.scenery(),
-  { name = "Logo", position = { 0, 200 }, Image { sprite = "menu/logo" } },
+  title.logo { name = "Logo", at = { 0, 200 } },
   title.progressBar "LOADING",
 }

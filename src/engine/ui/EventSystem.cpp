@@ -45,7 +45,7 @@ class PointerRouter final : public System {
 public:
     void Step(Phase phase) override {
         if (phase != Phase::Input) return;
-        pointer.delta = Input::TouchPosition() - pointer.position;
+        const Vec2 lastDelta = std::exchange(pointer.delta, Input::TouchPosition() - pointer.position);
         pointer.position = Input::TouchPosition();
         if (eventSystems == 0) {
             Release(false);
@@ -56,7 +56,10 @@ public:
         } else if (Input::TouchHeld() || Input::TouchEnded()) {
             Move();
         }
-        if (Input::TouchEnded()) Release(overPressed);
+        if (Input::TouchEnded()) {
+            if (pointer.delta == Vec2{0}) pointer.delta = lastDelta; // a flick's release often comes a frame late
+            Release(overPressed);
+        }
         if (Input::Wheel() != 0) Deliver(NearestWith<WheelHandler>(Hit()), &WheelHandler::OnWheel, Input::Wheel());
     }
 

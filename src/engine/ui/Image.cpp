@@ -17,6 +17,10 @@ const Sprite& PlainSprite() {
     return plain;
 }
 
+DrawList::Paint PaintFor(const Sprite& sprite, const Rect& area, Pixel pixel) {
+    return {sprite.texture, {}, sprite.opaque && pixel.a == WhitePixel.a && area.width * area.height >= LargeArea};
+}
+
 Rect FitInside(const Rect& area, Vec2 shape) {
     const Vec2 half = shape * std::min(area.width / shape.x, area.height / shape.y) / 2.0f;
     return Rect::Between(area.Center() - half, area.Center() + half);
@@ -62,7 +66,7 @@ DrawList::Paint Image::AddQuads(std::vector<Vertex>& quads, const Color& shade) 
         case Kind::Tiled: AddTiled(quads, shown, area, shown.box.Size() * pixelScale, pixel); break;
         case Kind::Filled: AddFilled(quads, shown, area, pixel); break;
     }
-    return {shown.texture, {}, shown.opaque && pixel.a == WhitePixel.a && area.width * area.height >= LargeArea};
+    return PaintFor(shown, area, pixel);
 }
 
 void Image::AddFilled(std::vector<Vertex>& quads, const Sprite& shown, Rect area, Pixel pixel) const {
@@ -88,8 +92,10 @@ DrawList::Paint RawImage::AddQuads(std::vector<Vertex>& quads, const Color& shad
     const Sprite& shown = sprite && !texture ? *sprite : PlainSprite();
     // Held to the picture, since its neighbours in the atlas lie beyond.
     const auto toUv = [&](Vec2 corner) { return shown.uv.Min() + glm::clamp(corner, 0.0f, 1.0f) * shown.uv.Size(); };
-    AddQuad(quads, Area(), Rect::Between(toUv(uvRect.Min()), toUv(uvRect.Max())), Premultiply(color * shade));
-    return {texture ? texture : shown.texture, {}};
+    const Rect area = Area();
+    const Pixel pixel = Premultiply(color * shade);
+    AddQuad(quads, area, Rect::Between(toUv(uvRect.Min()), toUv(uvRect.Max())), pixel);
+    return texture ? DrawList::Paint{texture, {}} : PaintFor(shown, area, pixel);
 }
 
 } // namespace engine

@@ -18,12 +18,16 @@ uniform vec4 materialColor;
 out vec2 vUv;
 out vec2 vUv2;
 flat out vec4 vColor;
+void PerVertex();
 void main() {
     gl_Position = vec4((projection * vec4(position, 0.0, 1.0)).xy, 0.0, 1.0);
     vUv = uv;
     vUv2 = uv2;
     vColor = color * materialColor;
-})";
+    PerVertex();
+}
+#define VERTEX
+)";
 
 constexpr const char* FragmentPrelude = R"(#version 300 es
 precision highp float;
@@ -51,8 +55,10 @@ std::string Attach(GLuint program, GLenum stage, const char* source) {
 } // namespace
 
 GlProgram::GlProgram(const engine::Shader& shader) {
-    Attach(program, GL_VERTEX_SHADER, VertexSource);
-    const std::string complaint = Attach(program, GL_FRAGMENT_SHADER, (FragmentPrelude + shader.source).c_str());
+    const bool hasVertexPart = shader.source.find("#ifdef VERTEX") != std::string::npos;
+    const std::string vertexPart = hasVertexPart ? shader.source : "void PerVertex() {}";
+    std::string complaint = Attach(program, GL_VERTEX_SHADER, (VertexSource + vertexPart).c_str());
+    complaint += Attach(program, GL_FRAGMENT_SHADER, (FragmentPrelude + shader.source).c_str());
     glLinkProgram(program);
     GLint linked = GL_FALSE;
     glGetProgramiv(program, GL_LINK_STATUS, &linked);

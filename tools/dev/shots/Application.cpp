@@ -1,23 +1,23 @@
 #include "Shots.h"
 #include "game/app/GameFlow.h"
 #include "game/ui/transitions/Transitions.h"
+#include "harness/Menus.h"
 
 namespace {
 
 using harness::Game;
 
-void OpenHome(Game& game) {
-    Store::SetString("PLAYER_NAME", "GALDRIM");
-    game.Open("Bootstrap");
-    game.Run(2);
+void RestAtHome(Game& game) {
+    harness::SaveReturningPlayer();
+    harness::OpenHome(game);
+    game.Run(1);
 }
 
 template <class T>
-std::shared_ptr<T> Start(float duration) {
-    auto transition = std::make_shared<T>();
+void Start(float duration) {
+    const auto transition = std::make_shared<T>();
     transition->duration = duration;
     Common::SceneDirector::Instance()->Transition(transition);
-    return transition;
 }
 
 void ShowSplash(Game& game, float seconds) {
@@ -26,26 +26,26 @@ void ShowSplash(Game& game, float seconds) {
 }
 
 void ShowGamePlayView(Game& game) {
-    OpenHome(game);
+    RestAtHome(game);
     GameFlow::RequestStateChange(&game, GamePlayPayload());
     game.Run(1);
 }
 
 void ShowDoor(Game& game, float seconds) {
-    OpenHome(game);
+    RestAtHome(game);
     GameFlow::_instance->LoadingDoorMenu->Play("LoadingArrivalNewDoor");
     game.Run(seconds);
 }
 
 void ShowFade(Game& game) {
-    OpenHome(game);
+    RestAtHome(game);
     GameFlow::SceneTransition({});
     game.Run(0.15f);
 }
 
 /// This transition draws nothing itself: it holds the loading screen up.
 void ShowLoading(Game& game) {
-    OpenHome(game);
+    RestAtHome(game);
     const auto loading = std::make_shared<Common::TransitionLoading>();
     loading->onStepInEnter = [wait = loading.get()] {
         const auto screen = GameFlow::ShowUI<LoadingScreenView>("LoadingScreenView", true);
@@ -57,14 +57,14 @@ void ShowLoading(Game& game) {
 }
 
 void ShowBlur(Game& game) {
-    OpenHome(game);
+    RestAtHome(game);
     game.Picture(); // a transition can only take its screenshot once there is a device
     Start<Common::TransitionBlur>(1);
     game.Run(0.9f);
 }
 
 void ShowCrossFade(Game& game) {
-    OpenHome(game);
+    RestAtHome(game);
     game.Picture();
     Start<Common::TransitionCrossFade>(2);
     game.Step();
@@ -73,7 +73,7 @@ void ShowCrossFade(Game& game) {
 }
 
 const dev::ShotSet application([](dev::Shots& shots) {
-    shots.push_back({"screen-splash", [](Game& game) { ShowSplash(game, 2.2f); }});
+    shots.push_back({"screen-splash", [](Game& game) { ShowSplash(game, 1.35f); }});
     shots.push_back({"screen-splash-end", [](Game& game) { ShowSplash(game, 2.95f); }});
     shots.push_back({"screen-game-play-view", ShowGamePlayView});
     shots.push_back({"screen-door-closing", [](Game& game) { ShowDoor(game, 0.42f); }});

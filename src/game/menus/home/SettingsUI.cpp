@@ -94,6 +94,7 @@ void SettingsUI::ChooseControl(int controlType) const {
 
 void SettingsUI::ToggleSound(bool isOn) const {
     SoundManager::soundOn = isOn ? 1 : 0;
+    SoundManager::forceTurnOff = false; // or the next door to open would undo the choice
     ShowSoundSwitch();
     SoundManager::Instance()->Play_ButtonClick();
 }

@@ -1,0 +1,62 @@
+#include <gtest/gtest.h>
+
+#include "engine/ui/text/Font.h"
+#include "engine/ui/text/TextLayout.h"
+#include "engine/ui/text/Utf8.h"
+
+namespace engine {
+namespace {
+
+TextLayout Arrange(std::string_view text, const TextFormat& format = {}, const Rect& box = {}) {
+    return TextLayout::Arrange(Font::Default(), text, format, box);
+}
+
+/// The letters, with a bar wherever a new line starts.
+std::string Lines(const TextLayout& layout) {
+    std::u32string lines;
+    for (std::size_t i = 0; i < layout.letters.size(); ++i) {
+        if (i > 0 && layout.letters[i].cell.y != layout.letters[i - 1].cell.y) lines += U'|';
+        lines += layout.letters[i].character;
+    }
+    return EncodeUtf8(lines);
+}
+
+TEST(Text, MalformedUtf8AndMissingLettersAreHarmless) {
+    EXPECT_EQ(EncodeUtf8(DecodeUtf8("aé€😀")), "aé€😀");
+    EXPECT_EQ(DecodeUtf8("\x80z\xC0\xAF\xE2\x82"), U"\uFFFDz\uFFFD\uFFFD\uFFFD\uFFFD");
+    EXPECT_EQ(Arrange("😀").size, Arrange("?").size);
+}
+
+TEST(Text, WrapsAtSpacesAndBreaksAWordOnlyWhenItMust) {
+    const Rect box{0, 0, Arrange("MMM MMM").size.x, 500};
+    EXPECT_EQ(Lines(Arrange("MMM MMM MMM\n\nM", {.wrap = true}, box)), "MMM MMM |MMM\n|\n|M");
+    EXPECT_EQ(Lines(Arrange("MMMMMMMM", {.wrap = true}, box)), "MMMMMM|MM");
+    EXPECT_EQ(Lines(Arrange("MMM MMM MMM", {}, box)), "MMM MMM MMM");
+}
+
+TEST(Text, ShrinksToFitDownToItsMinimumAndAligns) {
+    const TextFormat format{.fontSize = 60, .minFontSize = 20, .alignment = {1, 1}};
+    const Rect box{0, 0, 200, 80};
+    const TextLayout fitted = Arrange("UPGRADES", format, box);
+    EXPECT_NEAR(fitted.size.x, 195, 5);
+    EXPECT_NEAR(fitted.letters.back().cell.Max().x, 200, 0.01f);
+    EXPECT_NEAR(fitted.letters.back().cell.Max().y, 80, 0.01f);
+    EXPECT_EQ(Arrange("OK", format, box).fontSize, 60);
+    EXPECT_EQ(Arrange(std::string(100, 'M'), format, box).fontSize, 20);
+}
+
+TEST(Text, KnownTagsStyleTheLettersAndEverythingElseIsShownAsWritten) {
+    const TextLayout layout = Arrange("<color=#0000ff>a<color=#ff0000>b</color>c</color>d<b><color=no> <");
+    EXPECT_EQ(Lines(layout), "abcd<b><color=no> <");
+    EXPECT_EQ(layout.letters[1].color, (Color{1, 0, 0}));
+    EXPECT_EQ(layout.letters[2].color, (Color{0, 0, 1}));
+    EXPECT_EQ(layout.letters[3].color, std::nullopt);
+    EXPECT_EQ(Lines(Arrange("<color=#0000ff>a", {.richText = false})), "<color=#0000ff>a");
+}
+
+TEST(Text, PairsAreKerned) {
+    EXPECT_LT(Arrange("AV").size.x, Arrange("A").size.x + Arrange("V").size.x - 1);
+}
+
+} // namespace
+} // namespace engine
