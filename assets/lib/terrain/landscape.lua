@@ -8,7 +8,8 @@ local LANE = 160  -- a trail crosses from row to row at x = -160, 0 or 160
 
 -- Back to front. Coasts lie under the land, so a piece that ends in one can be followed by either ground.
 local layer = {
-  water = 1, swell = 2, coast = 3, jetty = 4, land = 5, patch = 6, trail = 7, feature = 8, litter = 9, prop = 10, grove = 11, tree = 12,
+  water = 1, swell = 2, coast = 3, jetty = 4, land = 5, patch = 6, trail = 7,
+  feature = 8, litter = 9, prop = 10, grove = 11, tree = 12,
 }
 landscape.layer = layer
 
@@ -55,7 +56,8 @@ end
 -- As `put`, at a random size, and shaded toward the sides like the ground.
 function Painter:plant(sprite, x, y, order)
   local shade = math.max(0, math.abs(x) - 240) / 1000
-  self:put(sprite, x, y, order, { scale = self:random(0.85, 1.12), color = { 1 - 1.1 * shade, 1 - 0.85 * shade, 1 - 0.45 * shade } })
+  local color = { 1 - 1.1 * shade, 1 - 0.85 * shade, 1 - 0.45 * shade }
+  self:put(sprite, x, y, order, { scale = self:random(0.85, 1.12), color = color })
 end
 
 function Painter:reserve(x, y, radius)
@@ -107,7 +109,9 @@ function Painter:river(row, trailX)
   for x = -480, 480, LANE do
     self:reserve(x, yAt(x), 88)
     if x < 480 then self:reserve(x + LANE / 2, (yAt(x) + yAt(x + LANE)) / 2, 88) end
-    if x ~= self.lane * LANE then self:put(self:pick(self.look.afloat), x, yAt(x) + self:random(-22, 22), layer.litter, { scale = 0.85 }) end
+    if x ~= self.lane * LANE then
+      self:put(self:pick(self.look.afloat), x, yAt(x) + self:random(-22, 22), layer.litter, { scale = 0.85 })
+    end
   end
   local y = yAt(self.lane * LANE)
   self:put("bridge", trailX(y), y, layer.prop, { angle = -12 * side })
@@ -126,7 +130,7 @@ function Painter:site(row, trailX)
   else
     self:put("clearing", x, y, layer.trail, { flip = side < 0 })
     self:put("spur", trailX(y) + side * 49, y, layer.feature)
-    self:put(self.look.landmarks[row.site], x, y, layer.prop)
+    self:put(self.look.landmarks[(row.site - 1) % #self.look.landmarks + 1], x, y, layer.prop)
   end
 end
 
@@ -161,7 +165,10 @@ end
 
 function Painter:land(row)
   self:tile("land")
-  for side = -1, 1, 2 do self:put("patch", side * self:random(60, 240), self:random(-160, 160), layer.patch, { flip = self:random(0, 1) < 0.5 }) end
+  for side = -1, 1, 2 do
+    local flip = self:random(0, 1) < 0.5
+    self:put("patch", side * self:random(60, 240), self:random(-160, 160), layer.patch, { flip = flip })
+  end
   local trailX = self:trail(row)
   if row.river then self:river(row, trailX) end
   if row.site then self:site(row, trailX) end
@@ -176,7 +183,8 @@ end
 function Painter:islet(side)
   local long = self.high - self.low > 400 and self:random(0, 1) < 0.5
   local reach = long and 210 or 140
-  local x, y = side * self:random(335, 390), (self.low + self.high) / 2 + self:random(-1, 1) * math.max(0, (self.high - self.low) / 2 - reach)
+  local slack = math.max(0, (self.high - self.low) / 2 - reach)
+  local x, y = side * self:random(335, 390), (self.low + self.high) / 2 + self:random(-slack, slack)
   self:put(long and "islet-long" or "islet", x, y, layer.feature, { flip = side < 0 })
   self:reserve(x, y, reach - 20)
   for _, offset in ipairs(long and { { -8, 84 }, { 10, -14 }, { -12, -92 } } or { { 18, 22 }, { -18, -18 } }) do
@@ -236,8 +244,10 @@ end
 -- An even seed mirrors the plan.
 function landscape.paint(look, plan, seed, ends)
   if seed % 2 == 0 then plan = mirrored(plan) end
-  local painter = setmetatable({ look = look, seed = seed * 7919, turns = {}, items = {}, posts = {}, lane = plan.lane or 0, open = plan.open }, Painter)
-  painter.garrisoned = plan.garrison == "land"
+  local painter = setmetatable({
+    look = look, seed = seed * 7919, lane = plan.lane or 0, open = plan.open, garrisoned = plan.garrison == "land",
+    turns = {}, items = {}, posts = {},
+  }, Painter)
   for i, row in ipairs(plan.rows) do
     local below, above = plan.rows[i - 1], plan.rows[i + 1]
     painter.middle, painter.taken, painter.low, painter.high = (i - 0.5) * ROW, {}, -ROW / 2, ROW / 2

@@ -1,6 +1,6 @@
 -- The seven looks. Each names the sprites of its atlas by the part they play, and the plans of its pieces, the first
 -- of which opens the stage. A name listed twice is picked twice as often.
---   trees, shrubs, litter   on land, from the sides inward      landmarks   three, for the plans' numbered sites
+--   trees, shrubs, litter   on land, from the sides inward      landmarks   for the plans' numbered sites
 --   reefs, afloat           in the water, large and small       seamarks    two, for numbered sites in the water
 --   isleTrees, swell, crowd   optional: what grows on islets, what rolls on the water, how many trees a row has
 --   sky                     the tint of the clouds, and what else drifts past
@@ -8,15 +8,18 @@ return {
   woods = {
     atlas = "terrain-woods",
     bridges = { { name = "TerrainBossBridge", plan = "toWater" }, { name = "TerrainBossBridge2", plan = "toLand" } },
-    pieces = { "crossing", "village", "meadow", "ford", "outskirts", "delta", "springs", "beach", "channel", "landfall", "approach" },
+    pieces = {
+      "crossing", "village", "meadow", "ford", "outskirts", "delta", "springs", "beach", "channel", "landfall",
+      "approach",
+    },
     trees = { "tree", "pine", "tree-dark", "tree-gold", "tree", "pine" },
     isleTrees = { "pine", "tree-gold" },
     shrubs = { "bush", "berry-bush", "rocks", "rock", "log", "bush", "rocks" },
     litter = { "tuft", "flowers", "tuft", "flowers", "bluebells", "toadstools", "tuft", "flowers", "stump", "pebbles" },
-    landmarks = { "camp", "farm", "mill" },
+    landmarks = { "camp", "farm", "mill", "henge" },
     reefs = { "stack", "lilies", "wet-rock" },
     afloat = { "lilies", "lilies", "wet-rock" },
-    seamarks = { "boat", "stack" },
+    seamarks = { "stack", "boat" },
     sky = { cloud = "#ffffffb0", speck = "leaf", speckColor = "#c8d070", flock = "#f4f8f0" },
   },
   darkWoods = {
@@ -34,10 +37,15 @@ return {
   },
   ice = {
     atlas = "terrain-ice",
-    pieces = { "outskirts", "village", "meadow", "ford", "crossing", "outskirts", "beach", "harbour", "channel", "shoals", "landfall", "approach" },
+    pieces = {
+      "outskirts", "village", "meadow", "ford", "crossing", "outskirts", "beach", "harbour", "channel", "shoals",
+      "landfall", "approach",
+    },
     trees = { "pine", "pine", "crystals", "pine", "pine", "boulders" },
     isleTrees = { "pine" },
-    shrubs = { "bush", "crystal", "rocks", "dead-tree", "bush", "crystal", "rocks", "bush", "dead-tree", "crystal", "snowman" },
+    shrubs = {
+      "bush", "crystal", "rocks", "dead-tree", "bush", "crystal", "rocks", "bush", "dead-tree", "crystal", "snowman",
+    },
     litter = { "drift", "drift", "tuft", "tracks", "pebbles" },
     landmarks = { "igloos", "bones", "outpost" },
     reefs = { "iceberg", "floe", "floe" },
@@ -47,10 +55,15 @@ return {
   },
   lava = {
     atlas = "terrain-lava",
-    pieces = { "springs", "village", "crossing", "ford", "outskirts", "delta", "meadow", "beach", "channel", "island", "landfall", "approach" },
+    pieces = {
+      "springs", "village", "crossing", "ford", "outskirts", "delta", "meadow", "beach", "channel", "island",
+      "landfall", "approach",
+    },
     trees = { "basalt", "obsidian", "boulders", "basalt", "obsidian" },
     shrubs = { "pillar", "fissure", "rocks", "dead-tree", "vent", "fissure", "rocks" },
-    litter = { "pebbles", "tuft", "pebbles", "tuft", "pebbles", "pebbles", "tuft", "pebbles", "tuft", "pebbles", "tuft", "skull" },
+    litter = {
+      "pebbles", "tuft", "pebbles", "tuft", "pebbles", "pebbles", "tuft", "pebbles", "tuft", "pebbles", "tuft", "skull",
+    },
     landmarks = { "volcano", "forge", "bones" },
     reefs = { "stack", "crust", "crust" },
     afloat = { "bubbles", "bubbles", "crust" },
@@ -60,7 +73,9 @@ return {
   },
   sea = {
     atlas = "terrain-sea",
-    pieces = { "harbour", "channel", "shoals", "channel", "island", "shoals", "channel", "island", "landfall", "beach" },
+    pieces = {
+      "harbour", "channel", "shoals", "channel", "island", "shoals", "channel", "island", "landfall", "beach",
+    },
     trees = { "palm", "palm", "palm", "palm", "palm", "palm", "boulders" },
     isleTrees = { "palm" },
     shrubs = { "bush", "rocks", "driftwood", "bush" },
@@ -73,7 +88,10 @@ return {
   },
   jungle = {
     atlas = "terrain-jungle",
-    pieces = { "delta", "village", "springs", "ford", "outskirts", "crossing", "meadow", "beach", "channel", "landfall", "approach" },
+    pieces = {
+      "delta", "village", "springs", "ford", "outskirts", "crossing", "meadow", "beach", "channel", "landfall",
+      "approach",
+    },
     crowd = 12,
     trees = { "plantain", "palm", "tree", "plantain" },
     shrubs = { "fern", "orchid", "fern", "rocks", "pillar", "log" },
@@ -86,7 +104,10 @@ return {
   },
   wasteland = {
     atlas = "terrain-wasteland",
-    pieces = { "village", "outskirts", "meadow", "ford", "crossing", "springs", "village", "beach", "channel", "landfall", "approach" },
+    pieces = {
+      "village", "outskirts", "meadow", "ford", "crossing", "springs", "village", "beach", "channel", "landfall",
+      "approach",
+    },
     crowd = 4,
     trees = { "mesa", "boulders", "mesa" },
     shrubs = { "cactus", "agave", "dead-tree", "rocks", "cactus", "scrap", "agave" },

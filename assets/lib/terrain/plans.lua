@@ -13,13 +13,29 @@ local function water(side, site)
 end
 
 return {
-  crossing = { rows = { land("bend", RIGHT), land("wind", RIGHT, { river = "river" }), land("bend", LEFT, { site = 1 }) } },
-  village = { garrison = "land", rows = { land("bow", LEFT, { site = 2 }), land("bend", RIGHT), land("bend", LEFT, { site = 3 }) } },
-  meadow = { garrison = "land", rows = { land("bend", LEFT), land("bow", RIGHT), land("bend", RIGHT, { site = "pond" }) } },
-  ford = { garrison = "land", rows = { land("bend", LEFT), land("wind", LEFT, { river = "river-lazy" }), land("bend", RIGHT) } },
+  crossing = {
+    rows = { land("bend", RIGHT), land("wind", RIGHT, { river = "river" }), land("bend", LEFT, { site = 1 }) },
+  },
+  village = {
+    garrison = "land",
+    rows = { land("bow", LEFT, { site = 2 }), land("bend", RIGHT), land("bend", LEFT, { site = 3 }) },
+  },
+  meadow = {
+    garrison = "land",
+    rows = { land("bend", LEFT), land("bow", RIGHT), land("bend", RIGHT, { site = "pond" }) },
+  },
+  ford = {
+    garrison = "land",
+    rows = { land("bend", LEFT), land("wind", LEFT, { river = "river-lazy" }), land("bend", RIGHT) },
+  },
   outskirts = { garrison = "land", rows = { land("wind", LEFT), land("bow", RIGHT, { site = 1 }), land("bow", LEFT) } },
-  delta = { rows = { land("wind", LEFT, { river = "river" }), land("bow", LEFT, { site = 3 }), land("wind", RIGHT, { river = "river-lazy" }) } },
-  springs = { garrison = "land", rows = { land("bend", RIGHT, { site = "pond" }), land("wind", LEFT, { site = 2 }), land("bend", LEFT) } },
+  delta = {
+    rows = { land("wind", LEFT, { river = "river" }), land("bow", LEFT, { site = 4 }), land("wind", RIGHT, { river = "river-lazy" }) },
+  },
+  springs = {
+    garrison = "land",
+    rows = { land("bend", RIGHT, { site = "pond" }), land("wind", LEFT, { site = 2 }), land("bend", LEFT) },
+  },
 
   beach = { garrison = "land", rows = { land("bow", RIGHT), land("bend", LEFT), water(RIGHT) } },
   harbour = { rows = { land("bend", RIGHT, { site = 1 }), water(LEFT), water(RIGHT, 1) } },

@@ -6,7 +6,7 @@
 namespace {
 
 /// A shot of a stage that the autopilot has flown for so many pieces and seconds.
-dev::Shot Flown(std::string name, std::string scene, int stage, int pieces, float seconds) {
+dev::Shot Flown(std::string name, const char* scene, int stage, int pieces, float seconds) {
     return {std::move(name), [=](harness::Game& game) {
                 harness::SetUpgradeLevels(2);
                 harness::OpenStage(game, stage, scene);
