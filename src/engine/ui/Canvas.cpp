@@ -119,7 +119,7 @@ std::vector<Handle<Object>> Canvas::RaycastAll(Vec2 screenPoint) {
 }
 
 void Canvas::Draw(Batcher& batcher) const {
-    ForEachGraphic(*object, {}, [&](const Graphic& graphic, const Surroundings& around) {
+    ForEachGraphic(*object, {Bounds()}, [&](const Graphic& graphic, const Surroundings& around) {
         if (around.alpha <= 0) return;
         std::vector<Vertex>& quads = batcher.Scratch();
         const DrawList::Paint paint = graphic.Build(quads, around.alpha);
@@ -129,7 +129,8 @@ void Canvas::Draw(Batcher& batcher) const {
 }
 
 Rect Canvas::Bounds() const {
-    return Everywhere;
+    if (renderMode == RenderMode::World) return Everywhere;
+    return Rect::Between(ScreenToWorld(Vec2{0}), ScreenToWorld(Screen::Size()));
 }
 
 bool Canvas::IsDrawnBy(const Camera& viewer) const {
@@ -169,7 +170,7 @@ void Canvas::FitScreen() {
     rect.anchorMin = rect.anchorMax = rect.pivot = Vec2{0.5f};
     rect.sizeDelta = size;
 
-    const Rect view = Rect::Between(ScreenToWorld(Vec2{0}), ScreenToWorld(Screen::Size()));
+    const Rect view = Bounds();
     const Handle<Camera> viewer = Viewer();
     const Vec3 inherited = object->Parent() ? object->Parent()->Scale() : Vec3{1};
     object->SetPosition({view.Center(), viewer ? viewer->object->Position().z + planeDistance : 0});

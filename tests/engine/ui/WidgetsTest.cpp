@@ -167,6 +167,9 @@ TEST_F(Widgets, LabelledButtonsShareDrawCallsYetCoverOneAnotherInOrder) {
 
     Scenes::At("Key4")->SetLocalPosition(Scenes::At("Key1")->LocalPosition() - Vec3{50, 0, 0});
     EXPECT_EQ(game.Picture().At(135, 640), WhitePixel) << "the last key hides the first one's label";
+
+    for (const char* key : {"Key1", "Key4"}) Scenes::At(key)->SetLocalPosition({2000, 0, 0});
+    EXPECT_EQ(game.DrawCalls(), 2) << "what is off the screen takes none";
 }
 
 TEST_F(Widgets, MasksAndFillsCutWhatIsDrawn) {
