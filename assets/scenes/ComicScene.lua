@@ -40,12 +40,14 @@ local function page()
     { 0, "Play", "FadeIn", target = "../Main Camera/BlackBackground" },
     { 0.05, "StartComicMusic" }, { RADIO_TIME, "PlayBeepSound" }, { END_TIME, "EndComic" },
   } }
-  local pictures = {}
+  local blanks, pictures = {}, {}
   for index, panel in ipairs(PANELS) do
     local name, time, at = "Panel" .. index, panel.time, panel.at
+    blanks[index] = ui.image { name = "Blank" .. index, sprite = "comic/" .. panel.picture, at = at, color = "#00000018" }
     pictures[index] = ui.image { name = name, sprite = "comic/" .. panel.picture, active = false, panel[1] }
     table.insert(story.events, { time, panel.sound })
     for _, track in ipairs {
+      { "Blank" .. index, "active", { 0, true }, { time + 0.7, false } },
       { name, "active", { 0, false }, { time, true } },
       { name, "position", { time, { at[1] + panel.from[1], at[2] + panel.from[2] } }, { time + 0.5, at, "OutCubic" } },
       { name, "rotation", { time, index % 2 == 0 and 14 or -14 }, { time + 0.7, 0, "OutBack" } },
@@ -56,7 +58,7 @@ local function page()
     name = "Page", renderMode = "Camera", camera = "#Main Camera",
     LogoGlow {}, ClipPlayer { autoplay = true, clips = { Story = story } },
     ui.image { name = "Paper", sprite = "comic/page", type = "Tiled", anchor = "fill" },
-    pictures,
+    blanks, pictures,
   }
 end
 

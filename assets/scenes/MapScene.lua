@@ -45,11 +45,11 @@ return {
       CurrentMenu = "MainMenu", EmptyMenu = "MainMenu", disabledObjects = hidden,
       _settingsUI = "SettingsUI", _restoreEnergyUI = "RestoreEnergyUI",
     },
-    ClipPlayer { autoplay = true, clips = { Arrive = { events = { { 0.1, "ShowMenuMapBottom" }, { 0.1, "Open", target = "CheckpointHolder" } } } } },
+    ClipPlayer { autoplay = true, clips = { Arrive = { events = { { 0.1, "ShowMenuMapBottom" }, { 0.1, "PlayButtonPressed", target = "CheckpointHolder" } } } } },
     title.scenery(),
     parts.menu { name = "MainMenu", modeless = true },
     parts.menu { name = "MapBottom", modeless = true, bar "Tiles" },
-    panels.checkpoints(),
+    panels.checkpoints { onClose = { "#CheckpointHolder", "Close" } },
     parts.menu {
       name = "Story", ui.dim(),
       ui.window {

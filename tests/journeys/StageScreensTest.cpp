@@ -30,6 +30,7 @@ TEST_F(StageScreensTest, TheBackKeyPausesStepsBackThroughThePanelsAndResumes) {
     TakeOff();
     game.Back();
     game.Release();
+    EXPECT_EQ(TextOf("StageText"), "STAGE 1");
     const Vec3 pausedAt = Plane()->object->Position();
     TapWidget(game, "HomeButton");
     EXPECT_TRUE(Shows("StayButton"));

@@ -18,7 +18,12 @@ return function()
       parts.menu { name = "MainMenu", modeless = true }, -- empty: the home screen shows through
       hangar(),
       panels.freeStars(),
-      parts.menu { name = "CheckpointMenu", parts.room(), panels.checkpoints { "#Canvas", "ShowMenu", "#ShopMenu" } },
+      parts.menu {
+        name = "CheckpointMenu", parts.room(),
+        panels.checkpoints {
+          at = { 0, -195 }, onClose = { { "#CheckpointHolder", "CloseCheckpointMenu" }, { "#Canvas", "ShowMenu", "#ShopMenu" } },
+        },
+      },
       panels.mentor(),
       panels.streak(),
       panels.rate(),

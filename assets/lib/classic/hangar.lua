@@ -162,7 +162,7 @@ return function()
     },
     way("ButtonFreeStars", -204, "FREE STARS", "hangar/star", "violet", { "#Canvas", "ShowMenu", "#FreeCoinsMenu" }),
     way("ButtonCheckpoints", 94, "CHECKPOINTS", "hangar/flag", "green",
-      { { "#Canvas", "ShowMenu", "#CheckpointMenu" }, { "#CheckpointHolder", "Open" } }),
+      { { "#Canvas", "ShowMenu", "#CheckpointMenu" }, { "#CheckpointHolder", "PlayButtonPressed" } }),
     ui.iconButton {
       name = "ButtonRate", icon = "ui/heart", anchor = "bottom", at = { 298, 62 }, size = { 100, 100 }, onClick = { "#RatePopup", "Open" },
     },

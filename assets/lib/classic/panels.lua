@@ -37,9 +37,9 @@ function panels.freeStars()
   }
 end
 
--- "CheckpointHolder", which opens and closes by its ShopManager. `onClose` is what else closing does.
-function panels.checkpoints(onClose)
-  local balanceText = "StarsCheckpoint/AnimationHolder/StarsNumber/StarsNumberCheckpointText"
+-- "CheckpointHolder", with its window `at` a place and its close button bound to `onClose`. It opens by
+-- "PlayButtonPressed", which fills in the balance; its PlayButton is disabled, as it has no map to build.
+function panels.checkpoints(o)
   local buttons = { name = "Checkpoints", at = { 0, -84 } }
   for stage = 1, 9 do
     buttons[stage] = ui.button {
@@ -57,15 +57,12 @@ function panels.checkpoints(onClose)
     }
   end
   return ui.rect {
-    name = "CheckpointHolder", anchor = "fill", ShopManager { animation = "AnimationHolder" },
+    name = "CheckpointHolder", anchor = "fill", PlayButton { enabled = false }, ShopManager { animation = "AnimationHolder" },
     ui.window {
-      name = "AnimationHolder", size = { 670, 830 }, title = "CHECKPOINTS", onClose = { { "#CheckpointHolder", "Close" }, onClose },
+      name = "AnimationHolder", size = { 670, 830 }, title = "CHECKPOINTS", at = o.at, onClose = o.onClose,
       CanvasGroup { alpha = 0, blocksRaycasts = false },
-      ClipPlayer { realTime = true, clips = {
-        DailyRewardArrival = ui.with({ events = { { 0, "Refresh", target = balanceText } } }, ui.clips.open(".", ".")),
-        DailyRewardDeparting = ui.clips.close(".", "."),
-      } },
-      parts.balance { name = "StarsCheckpoint", at = { 0, 280 }, textName = "StarsNumberCheckpointText", shows = HangarStarsText {} },
+      ClipPlayer { realTime = true, clips = { DailyRewardArrival = ui.clips.open(".", "."), DailyRewardDeparting = ui.clips.close(".", ".") } },
+      parts.balance { name = "StarsCheckpoint", at = { 0, 280 }, textName = "StarsNumberCheckpointText" },
       ui.rect(buttons),
     },
   }
@@ -105,8 +102,10 @@ function panels.streak()
         name = "AnimationHolder",
         ClipPlayer { realTime = true, clips = { Reveal = {
           { "Prize", "active", { 0, true } }, { "Prize", "scale", { 0, 0 }, { 0.4, 1, "OutBack" } },
+          { "Veil", "active", { 0, true } }, { "Veil", "Image.alpha", { 0, 0 }, { 0.2, 0.75 } },
           { "Prize/Glow", "rotation", { 0, 0 }, { 3, -120 } },
         } } },
+        ui.dim { name = "Veil", sprite = "ui/rounded", anchor = "center", at = { 0, -66 }, size = { 622, 640 }, blocks = false, active = false },
         ui.panel {
           name = "Prize", size = 400, active = false,
           ui.image { name = "Glow", sprite = "ui/glow", size = 380, at = { 0, 30 } },

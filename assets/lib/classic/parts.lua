@@ -46,7 +46,7 @@ function parts.balance(o)
         name = "StarsNumber", size = { 200, 50 }, at = { 0, -12 },
         ui.text { name = "Caption", text = "HANGAR STARS", style = "note", fontSize = 20, at = { 4, 42 } },
         ui.icon { sprite = "hangar/star", size = 56, anchor = "left", at = { 6, 0 } },
-        ui.text { name = o.textName, text = "0", at = { 16, 1 }, size = { 144, 40 }, o.shows or false },
+        ui.text { name = o.textName, text = "0", at = { 16, 1 }, size = { 144, 40 } },
       },
     },
   }, o))

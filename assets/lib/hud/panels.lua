@@ -98,9 +98,9 @@ local function wideButton(name, text, icon, color, y, operation)
   }
 end
 
--- Its quit button asks first if `confirms`.
-function panels.pause(confirms)
-  local confirmation = confirms and message(
+-- In a run, it names the stage and its quit button asks first.
+function panels.pause(inRun)
+  local confirmation = inRun and message(
     "PopUpHolderConfirmationMessage", "GIVE UP?", "This run will end, and the stars of this stage will be lost.", {
       ui.button { name = "QuitButton", text = "QUIT", color = "red", at = { -136, -110 }, size = { 248, 104 }, onClick = calls "LoadMainScene" },
       ui.button { name = "StayButton", text = "STAY", color = "green", at = { 136, -110 }, size = { 248, 104 }, onClick = calls "CloseConfirmationMessagePopup" },
@@ -109,7 +109,8 @@ function panels.pause(confirms)
     title = "PAUSED", size = { 540, 520 },
     wideButton("ResumeButton", "RESUME", "play", "green", 104, "ResumeGameFromPause"),
     wideButton("RestartButton", "RESTART", "restart", "blue", -24, "RestartGame"),
-    wideButton("HomeButton", "MENU", "home", "blue", -152, confirms and "OpenConfirmationMessagePopup" or "LoadMainScene"),
+    wideButton("HomeButton", "MENU", "home", "blue", -152, inRun and "OpenConfirmationMessagePopup" or "LoadMainScene"),
+    inRun and ui.plate { anchor = "bottom", at = { 0, 2 }, size = { 250, 72 }, ui.text { name = "StageText", at = { 0, 4 }, StageText {} } } or false,
   }, confirmation)
 end
 

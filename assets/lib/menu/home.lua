@@ -4,7 +4,7 @@ local ui = require "ui"
 
 local home = {}
 
-local skins = { "RED BRAMBLE", "SKY THISTLE", "MOSS BURR", "SUN SPUR", "NIGHT BRIAR", "FROST NEEDLE", "GOLD CROWN" }
+home.skins = { "RED BRAMBLE", "SKY THISTLE", "MOSS BURR", "SUN SPUR", "NIGHT BRIAR", "FROST NEEDLE", "GOLD CROWN" }
 local OFF_SCREEN = 800
 
 -- The plane of a skin, from 0, bobbing with its propeller turning.
@@ -67,7 +67,7 @@ end
 
 local function carousel()
   local ships, references = {}, {}
-  for index, name in ipairs(skins) do
+  for index, name in ipairs(home.skins) do
     references[index] = "Skin" .. index - 1
     ships[index] = {
       name = references[index], position = { OFF_SCREEN, 0 }, CanvasGroup {},

@@ -1,3 +1,4 @@
+local home = require "menu.home"
 local ui = require "ui"
 
 -- An icon with its amount in "Text", which shakes on the clip "NotEnoughUse".
@@ -14,6 +15,15 @@ local function ok(name, color, operation)
   return ui.button { name = name, text = "OK", color = color, at = { 0, -192 }, size = { 320, 116 }, onClick = { "#EnterLevelUI", operation } }
 end
 
+local function chosenPlane()
+  local planes, names = {}, {}
+  for index = 1, #home.skins do
+    names[index] = "Skin" .. index
+    planes[index] = home.plane(index - 1, { name = names[index], active = false })
+  end
+  return ui.rect { name = "Plane", at = { 0, 132 }, scale = 0.42, ShipActivation { ships = names }, planes }
+end
+
 return ui.popup {
   name = "EnterLevelUI", title = "STAGE", size = { 600, 590 }, onClose = { "#EnterLevelUI", "Close" },
   screen = EnterLevelUI {
@@ -22,7 +32,7 @@ return ui.popup {
     coinText = "#CoinCost/Text", animationC = "#CoinCost", coinIcon = "#CoinCost",
   },
   ui.image { name = "Glow", sprite = "ui/glow", size = { 420, 280 }, at = { 0, 130 }, color = "#ffffff80" },
-  ui.icon { sprite = "ui/trophy", size = 160, at = { 0, 136 } },
+  chosenPlane(),
   ui.text { text = "Ready for take-off? It costs:", style = "body", at = { 0, 20 }, size = { 500, 40 } },
   ui.rect {
     name = "Costs", at = { 0, -62 }, size = { 520, 88 }, LinearLayoutGroup { spacing = 20 },

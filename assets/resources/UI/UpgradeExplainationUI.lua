@@ -17,7 +17,7 @@ return ui.popup {
   title = "",
   ui.image { name = "Glow", sprite = "ui/glow", size = 330, at = { 0, 215 }, color = "#ffffff90", ui.loop(ui.clips.pulse(".", 1.1, 1.2)) },
   ui.icon { name = "Picture", size = 190, at = { 0, 215 } },
-  ui.counter { name = "Wallet", anchor = "topLeft", at = { 130, -104 }, size = { 160, 48 }, shows = CoinText {} },
+  ui.counter { name = "Wallet", anchor = "topLeft", at = { 134, -104 }, size = { 152, 48 }, shows = CoinText {} },
   ui.text { name = "Explaination", style = "body", fontSize = 28, at = { 0, 50 }, size = { 540, 124 } },
   ui.well {
     name = "Levels", at = { 0, -84 }, size = { 540, 124 },
@@ -35,6 +35,6 @@ return ui.popup {
     name = "Actions", at = { 0, -288 }, size = { 560, 104 }, LinearLayoutGroup { spacing = 12 },
     ui.button { name = "Buy", text = "BUY", color = "green", size = { 264, 104 } },
     ui.button { name = "BuyDisabled", text = "BUY", color = "grey", size = { 264, 104 } },
-    ui.button { name = "SelectBullet", text = "SELECT", size = { 264, 104 }, onClick = { "#UpgradeExplainationUI", "Select" } },
+    ui.button { name = "SelectBullet", text = "USE", size = { 264, 104 }, onClick = { "#UpgradeExplainationUI", "Select" } },
   },
 }

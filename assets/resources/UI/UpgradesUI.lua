@@ -24,7 +24,10 @@ local function cell()
     {
       name = "Selection", position = { 228, -24 },
       ui.button { name = "Select", text = "USE", fontSize = 24, size = { 112, 76 }, onClick = { "#UpgradeItem", "Select" } },
-      ui.icon { name = "Selected", sprite = "ui/tick", size = 72, at = { 0, 4 } },
+      ui.icon {
+        name = "Selected", sprite = "ui/tick", size = 52, at = { 0, 12 },
+        ui.text { text = "IN USE", fontSize = 21, color = ui.colors.green, at = { 0, -40 } },
+      },
     },
     -- It lies over the button that selects a bullet, and takes its taps.
     ui.well { name = "Locked", active = false, at = { 228, -22 }, size = { 116, 82 }, blocks = true, ui.icon { sprite = "ui/lock", size = 58 } },

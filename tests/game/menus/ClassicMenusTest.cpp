@@ -143,6 +143,9 @@ TEST_F(ClassicMenus, ACheckpointIsPaidWithHangarStarsAndStartsItsStage) {
     Prepare(650);
     OpenHangar();
     Tap("ButtonCheckpoints");
+    Tap("CheckpointHolder/AnimationHolder/Close");
+    Tap("ButtonCheckpoints");
+    EXPECT_EQ(TextOf("StarsNumberCheckpointText"), "650");
     Tap("Checkpoints/Stage5");
     EXPECT_FALSE(Store::Has("NumOfPlays")) << "800 stars are too many";
 
@@ -242,8 +245,9 @@ TEST_F(ClassicMenus, AGoodRatingLaunchesTheReviewOrFallsBackToTheStorePage) {
 TEST_F(ClassicMenus, TheMapScenesPanelsOpenAndCloseAndLeadIntoAStage) {
     game.Open("MapScene");
     for (int round = 0; round < 2; ++round) {
-        for (const char* path : {"Tiles/Story", "Story/Panel/Close", "Tiles/Settings", "SettingsUI/Body/Panel/Close",
-                                 "Tiles/Energy", "RestoreEnergyUI/Body/Panel/Close"}) {
+        for (const char* path :
+             {"Tiles/Story", "Story/Panel/Close", "Tiles/Settings", "SettingsUI/Body/Panel/Close", "Tiles/Energy",
+              "RestoreEnergyUI/Body/Panel/Close", "CheckpointHolder/AnimationHolder/Close", "Tiles/Stages"}) {
             Tap(path);
         }
     }

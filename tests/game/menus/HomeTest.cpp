@@ -44,6 +44,16 @@ TEST_F(HomeTest, ANameIsTrimmedAndMeasuredInCharacters) {
     EXPECT_GT(game.DrawCalls(), 0) << "characters that the font lacks are drawn without an error";
 }
 
+TEST_F(HomeTest, ASpaceTypedBetweenTwoWordsStaysInTheName) {
+    OpenHome();
+    Tap("PlayerStats/Pilot");
+    Tap("NameField");
+    for (const char key : std::string_view(" Red  Owl ")) Type({&key, 1});
+    EXPECT_EQ(TextOf("NameField/Label"), "Red Owl");
+    Tap("Panel/Confirm");
+    EXPECT_EQ(Store::GetString("PLAYER_NAME"), "Red Owl");
+}
+
 TEST_F(HomeTest, AStoredNameIsShownLiterallyAndCutToLength) {
     SaveReturningPlayer();
     Store::SetString("PLAYER_NAME", "<link=a>\xff</link> and much more");

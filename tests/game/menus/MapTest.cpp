@@ -21,7 +21,7 @@ protected:
         OpenHome(coins);
         OpenMap(game);
     }
-    static Handle<PlayButton> Controller() { return Scenes::FindByType<PlayButton>(); }
+    static Handle<PlayButton> Controller() { return Scenes::At("MainMenuView/Map")->Require<PlayButton>(); }
     static Handle<ScrollView> Road() { return Scenes::At("Map/Road")->Require<ScrollView>(); }
 };
 

@@ -45,18 +45,6 @@ private:
     Handle<ClipPlayer> animation;
 };
 
-/// Writes the balance of hangar stars into its text when its panel asks.
-class HangarStarsText final : public Behaviour {
-public:
-    static void Describe(TypeInfo<HangarStarsText>& type) { type.Operation("Refresh", &HangarStarsText::Refresh); }
-
-private:
-    void Refresh() const {
-        Shop::LoadHeroState();
-        object->Require<Text>()->text = std::to_string(Shop::stars);
-    }
-};
-
 /// The home screen's way into the hangar, with a badge that counts the upgrades within reach.
 class HangarButton final : public Behaviour {
 public:
@@ -81,4 +69,4 @@ private:
     Handle<Text> count;
 };
 
-const Registered<ScrollShop, ShopManager, HangarStarsText, HangarButton> registered;
+const Registered<ScrollShop, ShopManager, HangarButton> registered;

@@ -42,9 +42,16 @@ void PlayerNameInputUI::Close() {
     PlayClosing();
 }
 
-void PlayerNameInputUI::OnLengthChanged(std::string_view newName) const {
+void PlayerNameInputUI::OnLengthChanged(std::string_view newName) {
+    const std::string words = std::exchange(beforeSpace, "");
+    if (!words.empty() && newName.size() > words.size()) {
+        inputField->SetText(fmt::format("{} {}", words, newName.substr(words.size()))); // which calls this again
+        return;
+    }
+    const bool endsInSpace = newName.ends_with(' ');
     warn->SetActive(!PilotName::HasValidLength(newName));
     TrimAndShowButtons();
+    if (endsInSpace) beforeSpace = inputField->GetText();
 }
 
 void PlayerNameInputUI::TrimAndShowButtons() const {

@@ -12,7 +12,7 @@ public:
     void OnEditClick() const;
     void Close();
 
-    void OnLengthChanged(std::string_view newName) const;
+    void OnLengthChanged(std::string_view newName);
     void OnDeSelect() const { TrimAndShowButtons(); }
     void OnConfirmClick();
     void OnConfirmDisabledClick() const { anim->Play("NotValid"); }
@@ -29,4 +29,5 @@ private:
     Handle<Object> warn;
     Handle<ClipPlayer> anim;
     Handle<Text> currentName;
+    std::string beforeSpace; // the name so far, when the last key was a space that trimming took away
 };
