@@ -14,7 +14,7 @@ local function enemyOf(options, variant, armed)
 end
 
 local blink = { ".", "SpriteRenderer.color.a", { 0, 0 } }
-for beat = 1, 6 do blink[#blink + 1] = { WARNING_SECONDS * beat / 6, beat == 6 and 0 or beat % 2 * 0.7 + 0.3 } end
+for beat = 1, 6 do blink[#blink + 1] = { WARNING_SECONDS * beat / 6, beat == 6 and 0 or beat % 2 * 0.5 + 0.5 } end
 
 -- A sign at the edge of the view where a route is about to come in, pointing the way it will go.
 local function warningSign(route)

@@ -12,8 +12,12 @@ local function sprite(id, order, color)
   return parts.sprite(id, { sortingLayer = "GroundUnits", sortingOrder = order, color = color })
 end
 
-local function gun(art, y)
-  return { name = "Gun", position = { 0, y or 0 }, sprite(art .. "-gun", 1), TargetPlane {} }
+-- A gun aims by its local rotation, so its mount undoes the body's heading.
+local function gun(look)
+  return {
+    name = "Mount", rotation = -(look.heading or 0),
+    { name = "Gun", sprite(look.art .. "-gun", 1), TargetPlane {} },
+  }
 end
 
 local death = parts.death("Body", { { WRECK_SECONDS, "DeleteThisObject" } }, {
@@ -35,7 +39,8 @@ local function unit(spot, look)
       {
         name = "Body", tag = "Enemy", layer = "EnemyGround", rotation = look.heading,
         sprite(look.art, 0), look.collider or CircleCollider { radius = 1.5 },
-        parts.enemy(look.family, look.variant, true), look.fittings, parts.hitFlash(look.art, "GroundUnits"),
+        parts.enemy(look.family, look.variant, true), parts.hitFlash(look.art, "GroundUnits"),
+        look.arm or gun(look), look.wake,
       },
       parts.explosion("medium", look.debris),
       {
@@ -55,16 +60,16 @@ local function driving(spot, look)
 end
 
 function ground.turret(spot)
-  return unit(spot, { family = STATIC, variant = "Turret1", art = "turret", debris = "#ff8a1c", fittings = gun("turret") })
+  return unit(spot, { family = STATIC, variant = "Turret1", art = "turret", debris = "#ff8a1c" })
 end
 
 function ground.tower(spot)
-  return unit(spot, { family = STATIC, variant = "Turret2", art = "tower", debris = "#a3b1cc", fittings = gun("tower") })
+  return unit(spot, { family = STATIC, variant = "Turret2", art = "tower", debris = "#a3b1cc" })
 end
 
 function ground.tank(spot)
   return unit(spot, {
-    family = STATIC, variant = "TankStatic", art = "tank", debris = "#3578f0", fittings = gun("tank"),
+    family = STATIC, variant = "TankStatic", art = "tank", debris = "#3578f0",
     heading = spot[1] > 0 and -20 or 20,
   })
 end
@@ -74,7 +79,10 @@ function ground.catapult(spot)
   return unit(spot, {
     family = STATIC, variant = "Catapult", art = "catapult", debris = "#b0733c",
     mark = sprite("catapult-hit", -2, { 0.14, 0.08, 0.18, 0.1 }),
-    fittings = { TargetPlane { speedOfRotation = 0.4 }, { name = "Arm", position = { 0, -0.35 }, sprite("catapult-arm", 1) } },
+    arm = {
+      TargetPlane { speedOfRotation = 0.4 }, -- the whole frame turns
+      { name = "Arm", position = { 0, -0.35 }, sprite("catapult-arm", 1) },
+    },
     work = {
       wrap = "Loop",
       { "Body/Arm", "scale.y", { 0, -0.7 }, { 1, 1, "InOutSine" }, { SHOT_TO_SHOT - 0.12, 1 }, { SHOT_TO_SHOT, -0.7 } },
@@ -84,7 +92,7 @@ end
 
 function ground.wagon(spot)
   return driving(spot, {
-    variant = "TankMobile", art = "war-wagon", debris = "#ff8a1c", mark = sprite("ruts", -2), fittings = gun("war-wagon"),
+    variant = "TankMobile", art = "war-wagon", debris = "#ff8a1c", mark = sprite("ruts", -2),
   })
 end
 
@@ -92,7 +100,7 @@ function ground.ship(spot)
   return driving(spot, {
     variant = "ShipMobile", art = "ship", debris = "#b0733c", mark = sprite("ripples", -2), sinks = true,
     collider = BoxCollider { size = { 2.4, 5 } },
-    fittings = { gun("ship", -0.3), { name = "Wake", sprite("ship-wake", -1) } },
+    wake = { name = "Wake", sprite("ship-wake", -1) },
   })
 end
 
