@@ -26,7 +26,9 @@ end
 -- The objects from which wave choosers take the sprites of the nine tints.
 local function tints()
   local swatches = { name = "Tints" }
-  local function add(name, sprite) swatches[#swatches + 1] = { name = name, parts.sprite(sprite, { enabled = false }) } end
+  local function add(name, sprite)
+    swatches[#swatches + 1] = { name = name, parts.sprite(sprite, { enabled = false }) }
+  end
   for strength, airframe in ipairs(AIRFRAMES) do
     for _, colour in ipairs(COLOURS) do add("Enemy" .. colour[1] .. strength, airframe .. "-" .. colour[2]) end
     add("Enemy" .. strength .. "Hit", airframe .. "-hit")
@@ -59,7 +61,9 @@ function enemies.groundGroup(options)
   end
 
   local function trigger(name, layer, y)
-    return { name = name, layer = layer, position = { 0, y }, BoxCollider { size = { 4, 1 } }, GroundEnemiesActivation {} }
+    return {
+      name = name, layer = layer, position = { 0, y }, BoxCollider { size = { 4, 1 } }, GroundEnemiesActivation {},
+    }
   end
   return parts.append(group, { trigger("Wake", "SpawnTrigger", lowest - 1), trigger("Retire", "KillTrigger", highest) })
 end

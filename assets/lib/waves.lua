@@ -121,7 +121,9 @@ function waves.kamikazes(options)
     local flight = {
       length = chase + DASH_SECONDS,
       { ".", "position.y", { chase, 0 }, { chase + 1, -DASH / 4 }, { chase + DASH_SECONDS, -DASH } },
-      events = { { chase, "DeactivateKamikaza" }, { chase, "MissileLaunch" }, { chase + DASH_SECONDS, "DestroyEnemyKamikaze" } },
+      events = {
+        { chase, "DeactivateKamikaza" }, { chase, "MissileLaunch" }, { chase + DASH_SECONDS, "DestroyEnemyKamikaze" },
+      },
     }
     members[index] = {
       position = routes.inWave(point[1], point[2]), steering = Homming { speed = options.speed, speedOfRotation = 0.6 },

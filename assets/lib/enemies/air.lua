@@ -165,7 +165,8 @@ end
 function air.keg(fuse)
   return function(_, enemy)
     local craft = plain(enemy, {
-      art = "keg", radius = 1.3, debris = RED, blast = "large", details = fx.sparkles { position = { 0, 1.7 }, radius = 0.5, rate = 20, color = "#ffc926" },
+      art = "keg", radius = 1.3, debris = RED, blast = "large",
+      details = fx.sparkles { position = { 0, 1.7 }, radius = 0.5, rate = 20, color = "#ffc926" },
     })
     craft.tracks = { throb(craft.body, fuse) }
     craft.events = { { fuse - 1.5, "GoblinLaugh" } }
@@ -213,7 +214,9 @@ function air.pylon(points)
         weapons.arcLine { useWorldSpace = false }, index > 1 and weapons.flare("Spark", 0),
       }
     end
-    local craft = plain(enemy, { art = "pylon", radius = 1.1, debris = IRON, load = { name = "Maze", AirLavirint {}, wall } })
+    local craft = plain(enemy, {
+      art = "pylon", radius = 1.1, debris = IRON, load = { name = "Maze", AirLavirint {}, wall },
+    })
     craft.body = nil
     return craft
   end
@@ -256,7 +259,9 @@ function air.helicopter()
       name = "Helicopter", art = "helicopter", debris = ORANGE, blast = "large", poise = 30,
       collider = BoxCollider { size = { 3.4, 3 }, offset = { 0, -0.2 }, enabled = false },
       components = AudioSource { clip = "sounds/helicopter-moving", loop = true, volume = 0.6 },
-      details = { name = "Rotor", position = { 0, 0.45 }, parts.sprite("rotor", { sortingOrder = 2 }), parts.spin(0.36) },
+      details = {
+        name = "Rotor", position = { 0, 0.45 }, parts.sprite("rotor", { sortingOrder = 2 }), parts.spin(0.36),
+      },
       load = { name = "Launcher", LogoGlow {}, { name = "Pods", pods } },
     })
     craft.events = eventsAt(times, "HommingParentHelicopter", "Helicopter/Launcher")
@@ -295,7 +300,9 @@ function air.spinner()
     local SHOTS, GAP = 10, 0.08
     local craft = plain(enemy, {
       art = "spinner", radius = 1.5, debris = "#f7d81e", poise = 60,
-      details = { name = "Guns", parts.sprite("spinner-guns", { sortingOrder = -1 }), parts.spin(SHOTS * GAP * route.side) },
+      details = {
+        name = "Guns", parts.sprite("spinner-guns", { sortingOrder = -1 }), parts.spin(SHOTS * GAP * route.side),
+      },
     })
     local volleys = each(beats(route, 1.4, 0.9), function(time, index)
       return { time, weapons.fan(SHOTS, 360 / SHOTS * route.side, 18 * index) }
@@ -403,7 +410,8 @@ function air.rocketeer()
   return function(route, enemy)
     local times = beats(route, 0.9)
     local look = {
-      art = "rocketeer", radius = 1.5, debris = TEAL, details = parts.exhaust(0, 1.5), load = missilesFor(times, 1.05, -1),
+      art = "rocketeer", radius = 1.5, debris = TEAL, details = parts.exhaust(0, 1.5),
+      load = missilesFor(times, 1.05, -1),
     }
     return {
       body = "EnemyRocketeer/AnimationHolder/EnemiePlane", poise = 14, events = eventsAt(times, "HommingParent"),
@@ -442,8 +450,8 @@ function air.teslaGoblin(span, swing)
     local TIP = -2
     local function head(side, x)
       local made = passenger("EnemyTeslaHead" .. side, enemy, {
-        name = "RocketKamikazeHolder", art = "tesla-head", radius = 1.4, debris = VIOLET, details = parts.exhaust(0, 1.6),
-        load = { weapons.flare("Charge", TIP), weapons.bolt(TIP) },
+        name = "RocketKamikazeHolder", art = "tesla-head", radius = 1.4, debris = VIOLET,
+        details = parts.exhaust(0, 1.6), load = { weapons.flare("Charge", TIP), weapons.bolt(TIP) },
       }, {})
       made.position = { x, 0 }
       return made

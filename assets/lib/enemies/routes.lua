@@ -133,7 +133,8 @@ local function headingAt(route, time, poise, before)
 end
 
 --- The tracks that fly a clip's own object along a route and turn the object at `body`, if any, to suit. A body points
---- where it is going and banks in the turns; one with `poise` faces down the screen and only leans, less as poise grows.
+--- where it is going and banks in the turns; one with `poise` faces down the screen and only leans, the less
+--- the greater its poise.
 function routes.tracks(route, body, poise)
   local position = { ".", "position", smooth = true }
   local rotation, scale = { body, "rotation", smooth = true }, { body, "scale", smooth = true }

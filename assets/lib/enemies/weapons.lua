@@ -60,7 +60,10 @@ function weapons.dart(name)
 end
 
 local missileClips = {
-  Launch = { { "Rocket", "scale", { 0, 0.4 }, { 0.25, 1 } }, events = { { 0, "MissileLaunch" }, { 0, "AutoDestruct" } } },
+  Launch = {
+    { "Rocket", "scale", { 0, 0.4 }, { 0.25, 1 } },
+    events = { { 0, "MissileLaunch" }, { 0, "AutoDestruct" } },
+  },
   Death = parts.death("Rocket", { { parts.DEATH_SECONDS, "DestroyEnemy" } }),
 }
 

@@ -2,7 +2,8 @@
 local waves = require "waves"
 
 local function climb(side)
-  return { speed = 14, { 9 * side, -27 }, { 10 * side, -10 }, { 9 * side, 6 }, { 3 * side, 14 }, { -7 * side, 14 }, { -21 * side, 8 } }
+  return { speed = 14, { 9 * side, -27 }, { 10 * side, -10 }, { 9 * side, 6 }, { 3 * side, 14 },
+    { -7 * side, 14 }, { -21 * side, 8 } }
 end
 
 return waves.formation {
