@@ -1,3 +1,6 @@
+#include <numeric>
+
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "game/gameplay/stage/LevelGenerator.h"
 #include "game/menus/classic/Shop.h"
@@ -90,6 +93,26 @@ TEST_F(ClassicMenus, TheHangarShowsSavedLevelsAndSurvivesMalformedFlags) {
     EXPECT_EQ(StoredStars(), 150);
 }
 
+TEST_F(ClassicMenus, EveryRowSellsItsOwnTenLevelsAndNoMore) {
+    constexpr int Fortune = 1'000'000;
+    Prepare(Fortune);
+    OpenHangar();
+    const Handle<Object> hangar = Scenes::At("Canvas/ShopMenu");
+    for (const Hangar::Offer& offer : Hangar::Offers) {
+        SCOPED_TRACE(offer.word);
+        const int before = StoredStars();
+        const Handle<Object> row = Scenes::At(fmt::format("Upgrade{}Holder", offer.word));
+        for (int press = 0; press <= Hangar::MaxLevel; ++press) {
+            row->At(fmt::format("Upgrade{}Button", offer.word))->Require<Button>()->onClick();
+            hangar->Send("BuyFromInfoScreen"); // only where the explanation has opened
+        }
+        EXPECT_EQ(UpgradeLevelsRecord::Read().*offer.saved, Hangar::MaxLevel);
+        EXPECT_EQ(before - StoredStars(), std::reduce(offer.prices.begin(), offer.prices.end()));
+        EXPECT_EQ(TextOf(row->name + "/HeaderAndScaleHolder/Price"), "FULL");
+    }
+    EXPECT_EQ(ShopNotificationClass::numberNotification, 0);
+}
+
 TEST_F(ClassicMenus, TheMentorSpeaksAtTheFirstVisitOnly) {
     Store::SetInt("TutorialCompleted", 1);
     OpenHangar();
@@ -124,6 +147,30 @@ TEST_F(ClassicMenus, APageVisitIsPaidOnceAtTheNextPause) {
         EXPECT_EQ(StoredStars(), stars += 500);
         EXPECT_TRUE(Store::Has("LikeQuillo") && !Store::Has("otisaoDaLajkuje"));
     }
+}
+
+TEST_F(ClassicMenus, AVisitStillOwedInALaterMenuIsCreditedToItsPage) {
+    OpenFreeStars();
+    game.services.networkError = "offline";
+    Scenes::At("FreeCoinsMenu")->Send("OpenPageQuillo");
+    game.Open("Bootstrap");
+    Tap("ButtonShop");
+    Tap("ButtonFreeStars");
+    game.SetFocus(false);
+    EXPECT_EQ(StoredStars(), 500);
+    EXPECT_TRUE(Store::Has("LikeQuillo"));
+    EXPECT_FALSE(Store::Has("Like"));
+}
+
+TEST_F(ClassicMenus, AMissingVideoCoversItsOfferUntilThePanelIsShownAgain) {
+    OpenFreeStars();
+    game.Run(0.5f);
+    Scenes::At("FreeCoinsMenu")->Send("WatchVideoAvailableCallback", false);
+    EXPECT_FALSE(CanTap("WatchVideo/Button"));
+    Tap("HeaderFreeCoins/Back");
+    Tap("ButtonFreeStars");
+    Tap("WatchVideo/Button");
+    EXPECT_EQ(StoredStars(), 500);
 }
 
 TEST_F(ClassicMenus, OverlappingCountsEndAtTheTrueBalance) {

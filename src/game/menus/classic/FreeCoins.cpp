@@ -67,6 +67,7 @@ void FreeCoins::OnApplicationPause(bool paused) {
     if (!leftApp) return;
     otisaoDaLajkuje = false;
     GiveReward(Store::GetInt("otisaoDaLajkuje"));
+    stranica = Store::GetString("stranica", stranica); // the visit may date from an earlier load of the menu
     for (const char* key : {"otisaoDaLajkuje", "IDstranice", "stranica"}) Store::Erase(key);
     Store::SetInt("Like" + stranica, 1);
     Store::Save();
