@@ -40,8 +40,9 @@ dev::Shot Garrison(std::string name, std::string scene, std::string units) {
 }
 
 const dev::ShotSet waves([](dev::Shots& shots) {
+    std::size_t look = 0;
     for (const harness::Wave& wave : harness::AllWaves()) {
-        const char* scene = harness::StageScenes.at(shots.size() % harness::StageScenes.size());
+        const char* scene = harness::StageScenes.at(look++ % harness::StageScenes.size());
         shots.push_back({"wave-" + wave.name, [=](harness::Game& game) {
                              Watch(game, scene);
                              harness::SendWave(wave.path);

@@ -7,8 +7,8 @@ local function mine(angle)
     return { radius * math.cos(math.rad(angle + turn)), 7 + radius * math.sin(math.rad(angle + turn)) }
   end
   local post, away = spoke(5.5, 0), spoke(34, 50)
-  post.wait = 2.2
-  return { enemy = air.mine(5.4), path = { speed = 12, { post[1], post[2] + 24 }, post, spoke(11, 30), away } }
+  post.wait = 1.2
+  return { enemy = air.mine(6), path = { speed = 12, { post[1], post[2] + 24 }, post, spoke(11, 30), away } }
 end
 
 return waves.formation {
