@@ -19,7 +19,7 @@ local function loop(clip)
 end
 
 -- A part of the plane that blinks with it.
-local function part(name, picture, options)
+function hero.part(name, picture, options)
   options = options or {}
   return {
     name = name, position = options.position, active = options.active,
@@ -28,22 +28,30 @@ local function part(name, picture, options)
   }
 end
 
+function hero.scarf()
+  return hero.part("Scarf", sprite("scarf", 3), {
+    position = { 0.2, -0.72 },
+    clip = {
+      { "Sprite", "rotation", { 0, -4 }, { 0.15, -26, "InOutSine" }, { 0.3, -4, "InOutSine" } },
+      { "Sprite", "scale", { 0, 1 }, { 0.1, { 1.08, 0.85 } }, { 0.2, { 0.95, 1.05 } }, { 0.3, 1 } },
+    },
+  })
+end
+
+function hero.hitFlash()
+  return { name = "PlaneHIT", sprite("plane-hit", 4, { enabled = false, color = "#ffd8d0d0" }) }
+end
+
 -- What every skin has, to go below an object with a sprite of its own.
-function hero.trimmings()
+local function trimmings()
   return {
-    part("PlaneShadow", sprite("shadow", 0, { layer = "Shadows" }), { position = { 1.3, -1.9 } }),
-    part("Propeller", sprite("propeller-a", 3), {
+    hero.part("PlaneShadow", sprite("shadow", 0, { layer = "Shadows" }), { position = { 1.3, -1.9 } }),
+    hero.part("Propeller", sprite("propeller-a", 3), {
       position = { 0, 2.18 },
       clip = { { "Sprite", "SpriteRenderer.sprite", frames = { "hero/propeller-a", "hero/propeller-b" }, fps = 20 } },
     }),
-    part("Scarf", sprite("scarf", 3), {
-      position = { 0.2, -0.72 },
-      clip = {
-        { "Sprite", "rotation", { 0, -4 }, { 0.15, -26, "InOutSine" }, { 0.3, -4, "InOutSine" } },
-        { "Sprite", "scale", { 0, 1 }, { 0.1, { 1.08, 0.85 } }, { 0.2, { 0.95, 1.05 } }, { 0.3, 1 } },
-      },
-    }),
-    { name = "PlaneHIT", sprite("plane-hit", 4, { enabled = false, color = "#ffd8d0d0" }) },
+    hero.scarf(),
+    hero.hitFlash(),
   }
 end
 
@@ -89,15 +97,18 @@ local function magnet()
   }
 end
 
--- The hero's root object, which carries `components`. `plane` is what is seen of him.
-function hero.body(components, plane)
+-- The hero's root object, which carries `components`. `plane` is what is seen of him, and `wrecked` names the objects in
+-- it that the clip of his death takes away.
+function hero.body(components, plane, wrecked)
+  local death = { { "Explosion", "active", { 0, true }, { 2, false } } }
+  for _, name in ipairs(wrecked or {}) do table.insert(death, { name, "active", { 0, false } }) end
   return {
     name = "Hero", tag = "Player", layer = "Hero", position = { 0, -8, -35 },
     components,
     EdgeCollider { points = { { 0, -0.7 }, { 0, 0.8 } }, radius = 1 },
     {
       name = "AnimationHolder",
-      ClipPlayer { clips = { QuilloPlaneDeath = { { "Explosion", "active", { 0, true }, { 2, false } } } } },
+      ClipPlayer { clips = { QuilloPlaneDeath = death } },
       plane,
       muzzle("FirePosition", 1.9, 1, { { -0.5, 0.1 }, { 0.5, 0.1 } }),
       muzzle("WingFirePosition", 1.5, 1, { { -1.27, 0 }, { 1.27, 0 } }),
@@ -119,10 +130,10 @@ end
 
 -- The hero of a stage, in the skin that the player has chosen.
 function hero.stage()
-  local ship = { name = "Ship", sprite("vapour", 1), hero.trimmings() }
+  local ship = { name = "Ship", sprite("vapour", 1), trimmings() }
   local models = {}
   for skin = 0, SKINS - 1 do
-    table.insert(ship, part("Skin" .. skin, sprite("plane-" .. skin, 2), { active = false }))
+    table.insert(ship, hero.part("Skin" .. skin, sprite("plane-" .. skin, 2), { active = false }))
     table.insert(models, "AnimationHolder/Ship/Skin" .. skin)
   end
   return hero.body({

@@ -120,7 +120,7 @@ function hud.wired(fields)
 end
 
 -- The interface around a `timeControl` class and a `handler` component. `belowScore` joins the HUD, `shop` is what slow
--- motion offers, and `windows` are the pause, keep-playing and game-over panels.
+-- motion offers above the hint at `hintY`, and `windows` are the pause, keep-playing and game-over panels.
 function hud.assemble(o)
   return {
     name = "GUICamera", layer = "UI", position = { AWAY, 0, -70 },
@@ -133,7 +133,7 @@ function hud.assemble(o)
       ui.rect {
         name = "Panels", anchor = "fill",
         panels.steady "EmptyMenu",
-        panels.fading("SlowTimeScreen", { panels.slowMotionBackdrop(), o.shop }),
+        panels.fading("SlowTimeScreen", { panels.slowMotionBackdrop(o.hintY), o.shop }),
         panels.steady("Hud", status.all(o.belowScore)),
         o.windows,
       },

@@ -37,6 +37,12 @@ function stage.rig(scroller, riders, onCamera)
   }
 end
 
+--- Loads up front the atlases that every flight over a look needs, and any others that are named.
+function stage.atlases(look, ...)
+  local atlases = { looks[look].atlas, "sky", "hero", "hud", "ui", "fx", "enemies", "boss-guns", "boss-hud", "portraits", ... }
+  return { name = "Atlases", AtlasPreload { atlases = atlases } }
+end
+
 --- The whole scene of a look (a name in terrain/looks.lua). `options` may bring objects `onCamera`, and another
 --- `bossInterface`.
 function stage.scene(look, options)
@@ -44,10 +50,7 @@ function stage.scene(look, options)
   return {
     managers.all(),
     sound.player(),
-    {
-      name = "Atlases",
-      AtlasPreload { atlases = { looks[look].atlas, "sky", "hero", "hud", "ui", "fx", "enemies", "boss-guns", "boss-hud", "portraits" } },
-    },
+    stage.atlases(look),
     stage.rig(GameManager {}, { hero.stage(), hud.clouds(), enemies.sceneObjects() }, options.onCamera),
     hud.stage(),
     options.bossInterface or bossInterface.stage(),

@@ -6,6 +6,7 @@ local managers = require "managers"
 local sound = require "sound"
 
 return {
+  { name = "FirstLaunchGate", FirstLaunchGate { menu = { "#GameFlow", "#Canvas" } } },
   { name = "Main Camera", tag = "MainCamera", Camera { backgroundColor = "#1d2258" } },
   managers.all(),
   app.uiManager(),

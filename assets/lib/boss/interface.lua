@@ -92,7 +92,8 @@ local function bossBox()
   }
 end
 
-function interface.quilloBox()
+--- The hero's box; `events` are what its departure sets off.
+function interface.quilloBox(events)
   return interface.dialogueBox {
     name = "QuilloDialogHolder", speaker = "Quillo", face = "portraits/galdrim", title = "Galdrim", answers = true,
     DialogQuillo {},
@@ -101,7 +102,7 @@ function interface.quilloBox()
     ClipPlayer {
       clips = {
         DialogArrivalQuillo = interface.boxArrival "TypeTextQuillo",
-        DialogDepartingQuillo = interface.boxDeparture { { 0.25, "SummonBoss" }, { 0.25, "BossInterfaceShow" } },
+        DialogDepartingQuillo = interface.boxDeparture(events),
       },
     },
   }
@@ -143,17 +144,23 @@ end
 
 -- The health bar
 
-function interface.healthBar()
+--- `options` can give the bar a `label`, `events` for its arrival, and a `sign` that comes in its place until its
+--- first departure.
+function interface.healthBar(options)
+  options = options or {}
   local clips = {
     BossInterfaceArrival = {
       { "Bar", "active", { 0, true } },
       { "Bar", "position.x", { 0, 900 }, { 0.5, 0, "OutBack" } },
+      events = options.events,
     },
     BossInterfaceDeparting = {
       { "Bar", "position.x", { 0, 0 }, { 0.4, 900, "InBack" } },
       { "Bar", "active", { 0, true }, { 0.4, false } },
+      events = options.sign and { { 0.4, "Play", "DropSign", target = "Bar" } },
     },
   }
+  local dropSign = { { "Sign", "active", { 0, false } }, { "Gauge", "active", { 0, true } } }
   return ui.rect {
     name = "BossHealthArmorScoreHolder", anchor = "top", at = { 16, -161 },
     {
@@ -162,12 +169,17 @@ function interface.healthBar()
       {
         name = "Bar",
         active = false,
-        ui.image { name = "Frame", sprite = "boss-hud/bar" },
-        ui.image {
-          name = "BossHealthBar", sprite = "boss-hud/bar-fill", type = "Filled", at = { 12, 0 }, size = { 532, 34 },
-          ui.text { name = "HealthBarText", fontSize = 29, at = { -12, 0 } },
+        {
+          name = "Gauge",
+          active = not options.sign,
+          ui.image { name = "Frame", sprite = "boss-hud/bar" },
+          ui.image {
+            name = "BossHealthBar", sprite = "boss-hud/bar-fill", type = "Filled", at = { 12, 0 }, size = { 532, 34 },
+            ui.text { name = "HealthBarText", text = options.label, fontSize = 29, at = { -12, 0 } },
+          },
+          ui.image { name = "Emblem", sprite = "boss-hud/emblem", at = { -284, 0 } },
         },
-        ui.image { name = "Emblem", sprite = "boss-hud/emblem", at = { -284, 0 } },
+        options.sign and { { name = "Sign", options.sign }, ClipPlayer { clips = { DropSign = dropSign } } },
       },
     },
   }
@@ -175,7 +187,8 @@ end
 
 -- The way out
 
-function interface.stageClear()
+--- `more` joins the panel.
+function interface.stageClear(more)
   local function popIn(path, time)
     return { path, "scale", { time, 0 }, { time + 0.45, 1, "OutBack" } }
   end
@@ -202,6 +215,7 @@ function interface.stageClear()
           ui.image { name = "Flag", sprite = "boss-hud/flag", at = { -158, 6 } },
           ui.text { text = "NEW CHECKPOINT", fontSize = 32, color = ui.colors.gold, at = { 28, 0 } },
         },
+        more,
       },
     },
   }
@@ -212,7 +226,9 @@ function interface.stage()
   return {
     ui.canvas {
       name = "BossCanvas", renderMode = "Camera", camera = "#GUICamera", sortingOrder = 40,
-      interface.healthBar(), banner(), bossBox(), interface.quilloBox(), interface.stageClear(),
+      interface.healthBar(), banner(), bossBox(),
+      interface.quilloBox { { 0.25, "SummonBoss" }, { 0.25, "BossInterfaceShow" } },
+      interface.stageClear(),
     },
     { name = "BossStars", BossStars {} },
   }

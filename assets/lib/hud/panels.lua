@@ -163,12 +163,13 @@ function panels.gameOver(best)
   }, false, CRASH_SECONDS)
 end
 
--- The chill that lies over the stage in slow motion. It catches no pointer, since a touch is the way out.
-function panels.slowMotionBackdrop()
+-- The chill that lies over the stage in slow motion. It catches no pointer, since a touch is the way out; a hint
+-- `hintY` above the screen's foot says so.
+function panels.slowMotionBackdrop(hintY)
   return ui.image {
     name = "BlackBackgroundPause", sprite = "hud/slow-motion", anchor = "fill",
     ui.rect {
-      name = "Hint", anchor = "bottom", at = { 0, 70 }, ui.loop(ui.clips.pulse(".", 1.06, 0.7)),
+      name = "Hint", anchor = "bottom", at = { 0, hintY or 70 }, ui.loop(ui.clips.pulse(".", 1.06, 0.7)),
       ui.text { text = "TOUCH TO FLY ON", style = "heading" },
     },
   }

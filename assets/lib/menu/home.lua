@@ -108,6 +108,17 @@ local function playButton()
   }
 end
 
+local function tutorialButton()
+  return ui.button {
+    name = "ReplayTutorial", color = "violet", anchor = { 0.5, 0.17 }, at = { -284, 14 }, size = { 116, 116 },
+    onClick = { "#MainMenuView", "ReplayTutorial" },
+    content = {
+      ui.icon { sprite = "ui/book", size = 64, at = { 0, 12 } },
+      ui.text { text = "TUTORIAL", fontSize = 18, at = { 0, -29 }, size = { 100, 26 } },
+    },
+  }
+end
+
 local function tiles()
   local function badge(name) return ui.badge { name = name, active = false, anchor = "topRight", at = { -22, -8 } } end
   return ui.rect {
@@ -146,7 +157,7 @@ function home.view()
     ui.rect {
       name = "Bottom", anchor = "fill",
       ui.image { name = "Footer", sprite = "menu/footer", anchor = "bottom", pivot = { 0.5, 0 }, at = { 0, -2 }, size = { 964, 120 } },
-      playButton(), tiles(),
+      playButton(), tutorialButton(), tiles(),
     },
   }
 end

@@ -6,6 +6,7 @@
 #include "game/menus/home/SettingsUI.h"
 #include "game/menus/map/MapUI.h"
 #include "game/menus/map/PlayButton.h"
+#include "game/menus/map/StageEntry.h"
 #include "game/menus/widgets/AvailableUpdateIndicator.h"
 #include "game/progress/UpgradesManager.h"
 #include "game/ui/screens/UIManager.h"
@@ -32,6 +33,7 @@ void MainMenuManager::Describe(TypeInfo<MainMenuManager>& type) {
     type.Operation("CloseEnergyCharge", &MainMenuManager::CloseEnergyCharge);
     type.Operation("ShowPlayerInputUI", &MainMenuManager::ShowPlayerInputUI);
     type.Operation("ShowSettingsUI", &MainMenuManager::ShowSettingsUI);
+    type.Operation("ReplayTutorial", &MainMenuManager::ReplayTutorial);
 }
 
 void MainMenuManager::OnStart() {
@@ -96,4 +98,12 @@ void MainMenuManager::ShowPlayerInputUI() const {
 
 void MainMenuManager::ShowSettingsUI() {
     UIManager::Instance()->ShowUIOnTop<SettingsUI>("SettingsUI", 0)->Open();
+}
+
+Routine MainMenuManager::ReplayTutorial() const {
+    SoundManager::Instance()->Play_ButtonClick();
+    Scenes::At("LoadingHolder/AnimationHolder")->Require<ClipPlayer>()->Play("LoadingArrivalNewDoor");
+    co_await StageEntry::WaitForDoor();
+    Scenes::Load("Tutorial");
+    OnEnterGamePlay();
 }

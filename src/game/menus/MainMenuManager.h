@@ -29,6 +29,7 @@ public:
     void CloseEnergyCharge() const;
     void ShowPlayerInputUI() const;
     static void ShowSettingsUI();
+    Routine ReplayTutorial() const;
 
     /// Called once a stage is loading. The main menu screen sets it before the first update.
     std::function<void()> OnEnterGamePlay;

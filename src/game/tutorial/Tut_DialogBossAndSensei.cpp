@@ -27,8 +27,6 @@ constexpr int FingerKeptLine = 3;
 constexpr int FingerLiftedLine = 4;
 constexpr int FirstBossLine = 7;
 
-constexpr std::string_view MentorPanel = "BossHealthArmorScoreHolder/AnimationHolder";
-
 } // namespace
 
 void Tut_DialogBossAndSensei::Describe(TypeInfo<Tut_DialogBossAndSensei>& type) {
@@ -85,7 +83,7 @@ Routine Tut_DialogBossAndSensei::TypeTextSenseiShop() {
     co_await Seconds(1);
     Dialogue::Play(Dialogue::BossBox, "DialogDepartingSenseiShop");
     co_await Seconds(0.5f);
-    Dialogue::Play(MentorPanel, "BossInterfaceDeparting");
+    Dialogue::Play(Dialogue::BossPanel, "BossInterfaceDeparting");
     co_await Seconds(1);
-    Scenes::At(MentorPanel)->SetActive(false);
+    Scenes::At(Dialogue::BossPanel)->SetActive(false);
 }

@@ -73,6 +73,7 @@ void TutorialEvents::OnUpdate() {
 
     if (!timeCountStarted) return;
     timeElapsed += Time::Delta();
+    if (Time::Scale() == 0) return; // paused in this very frame
     const bool isOver = Tut_QuilloPlane::Instance()->IsDead() || Tut_PopUpHandler::Instance()->IsLeaving() || !boss;
     const auto* event = std::ranges::find(Timeline, static_cast<int>(timeElapsed), &Event::second);
     if (isOver || eventTriggered || event == Timeline.end()) return;
@@ -89,7 +90,7 @@ void TutorialEvents::Greet() {
 
 void TutorialEvents::ShowLine() {
     dialog->DetermineDialogProperties(tutorialNo++);
-    Dialogue::BringIn(Dialogue::BossBox, {});
+    Dialogue::BringIn(Dialogue::BossBox);
 }
 
 void TutorialEvents::AskForRelease() {

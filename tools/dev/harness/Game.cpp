@@ -28,6 +28,7 @@ Game::Game(GameOptions options) : options(options) {
     services.ProvideTo(host);
     host.Provide<CrashReporter>(crashReporter);
     if (options.drawsEveryFrame) OpenDevice();
+    if (!options.firstLaunch) storeFile.saved["TutorialCompleted"] = 1;
     world.emplace(host, options.seed);
 
     earlierSink = Log::SetSink([this](Log::Level level, std::string_view line) {

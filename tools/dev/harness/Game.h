@@ -26,6 +26,7 @@ struct GameOptions {
     int width = 720;
     int height = 1280;
     bool drawsEveryFrame = false; ///< otherwise it draws only when a picture is asked for
+    bool firstLaunch = false;     ///< otherwise the save is that of a player who has seen the tutorial
 };
 
 /// The real game on a host with no window, stepped by hand at 60 frames a second. It is launched with no scene open,

@@ -44,7 +44,7 @@ void BossInterfaceArrivalAnimEvent::Describe(TypeInfo<BossInterfaceArrivalAnimEv
 }
 
 void BossInterfaceArrivalAnimEvent::BossInterfaceShow() {
-    Dialogue::Play("BossHealthArmorScoreHolder/AnimationHolder");
+    Dialogue::Play(Dialogue::BossPanel);
 }
 
 void BossInterfaceArrivalAnimEvent::BossTimeSound() {

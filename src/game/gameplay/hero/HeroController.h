@@ -27,7 +27,7 @@ public:
     /// Lifts a passing block on slow motion.
     void CanSlowTime();
     /// Returns to normal time after `time` seconds, if the finger is then on the playfield.
-    Routine NormalTime(float time);
+    virtual Routine NormalTime(float time);
     /// Ends slow motion wherever the finger is.
     void ForceNormalTime();
 

@@ -1,5 +1,8 @@
 #include "game/gameplay/hero/HeroState.h"
 
+#include "engine/services/Store.h"
+#include "game/progress/HeroRecords.h"
+
 int HeroState::CalculateLevelBasedIndex(int level) {
     if (level <= 3) return 1;
     return level <= 6 ? 2 : 3;
@@ -17,4 +20,9 @@ int HeroState::CalculateEnemyIndex() const {
 void HeroState::GenerateCollectableList() {
     collectables = {Health, DoubleStars, Magnet, Shield};
     if (armorLvl > 0) collectables.push_back(Armor);
+}
+
+void HeroState::SaveRecord() const {
+    HeroStateRecord{stars, highScore, laserWeaponNumber, teslaWeaponNumber, bladesWeaponNumber, bombWeaponNumber}.Write();
+    engine::Store::Save();
 }

@@ -13,6 +13,8 @@ struct HeroState {
     /// How strong the hero is, from 12 to 36.
     int CalculateEnemyIndex() const;
     void GenerateCollectableList();
+    /// Forces the stars, the high score and the stocks of weapons to disk.
+    void SaveRecord() const;
 
     int stars = 0;
     int score = 0;

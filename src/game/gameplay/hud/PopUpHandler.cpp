@@ -73,28 +73,12 @@ void PopUpHandler::OnApplicationPause(bool applicationPaused) {
 }
 
 void PopUpHandler::ShowPauseScreen() {
-    if (paused || IsLeaving() || LevelGenerator::Instance()->stageCleared || QuilloPlane::Instance()->IsDead()) return;
-    SetPaused(true);
-    StagePopUps::ShowPauseScreen();
+    if (!LevelGenerator::Instance()->stageCleared) StagePopUps::ShowPauseScreen();
 }
 
-void PopUpHandler::ResumeGameFromPause() {
-    if (!paused || IsLeaving()) return;
-    SetPaused(false);
-    StagePopUps::ResumeGameFromPause();
+void PopUpHandler::OnResumedFromPause() {
     if (GameManager::canMove) ShowSlowTimeBackdrop();
     SoundManager::Instance()->Play_ButtonClick();
-}
-
-void PopUpHandler::ResumeGame() {
-    SetPaused(false);
-    StagePopUps::ResumeGame();
-}
-
-void PopUpHandler::SetPaused(bool value) {
-    if (std::exchange(paused, value) == value) return;
-    PlaneManager::Instance()->menuIsActive = value;
-    Interface::Instance()->ShowControls(value);
 }
 
 void PopUpHandler::OpenConfirmationMessagePopup() {

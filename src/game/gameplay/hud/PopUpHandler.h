@@ -19,8 +19,6 @@ public:
 
     void ShowSlowTimeScreen() override;
     void ShowPauseScreen() override;
-    void ResumeGameFromPause() override;
-    void ResumeGame() override;
     void OpenConfirmationMessagePopup();
     void CloseConfirmationMessagePopup();
     void OnApplicationPause(bool applicationPaused) override;
@@ -51,10 +49,10 @@ public:
 private:
     void OnStart() override { InitializeUI(); }
     void InitializeUI();
+    void OnResumedFromPause() override;
     void OnDoorClosed() override { StopAllGameSounds(); }
     void ResetRun() override { ResetGameState(); }
 
-    void SetPaused(bool value);
     void ShowSlowTimeBackdrop();
     void ShowVideoOffer(bool shown) const;
     void PlayMessage(std::string_view message, bool show) const;
@@ -67,7 +65,6 @@ private:
     int price = 0; ///< of the open offer, in diamonds
     bool offerOpen = false;
     bool paid = false;
-    bool paused = false;
     bool videoReady = false;
     bool progressQuit = false;
 };

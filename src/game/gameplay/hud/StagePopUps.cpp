@@ -7,6 +7,7 @@
 #include "game/audio/SoundManager.h"
 #include "game/gameplay/hero/Hero.h"
 #include "game/gameplay/hero/HeroController.h"
+#include "game/gameplay/hud/TimeControl.h"
 
 void StagePopUps::Describe(TypeInfo<StagePopUps>& type) {
     type.Field("resume", &StagePopUps::resume);
@@ -47,15 +48,31 @@ void StagePopUps::ShowMenu() {
 }
 
 void StagePopUps::ShowPauseScreen() {
+    if (paused || leaving || Hero::Instance()->IsDead()) return;
+    SetPaused(true);
     ShowPanel(pauseMenu);
     PopupType() = Popup::Pause;
     Time::SetScale(0);
 }
 
 void StagePopUps::ResumeGameFromPause() {
+    if (!paused || leaving) return;
+    SetPaused(false);
     ShowPanel(slowTimeMenu);
     PopupType() = Popup::SlowMotion;
     Time::SetScale(HeroController::SlowTimeScale);
+    OnResumedFromPause();
+}
+
+void StagePopUps::ResumeGame() {
+    SetPaused(false);
+    StartRoutine(Resume());
+}
+
+void StagePopUps::SetPaused(bool value) {
+    if (std::exchange(paused, value) == value) return;
+    HeroController::Instance()->menuIsActive = value;
+    TimeControl::Instance()->ShowControls(value);
 }
 
 Routine StagePopUps::Resume() {

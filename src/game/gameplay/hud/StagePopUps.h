@@ -31,8 +31,8 @@ public:
     virtual void ShowSlowTimeScreen() = 0;
     virtual void ShowPauseScreen();
     /// Goes on in slow motion, which the next touch ends.
-    virtual void ResumeGameFromPause();
-    virtual void ResumeGame() { StartRoutine(Resume()); }
+    void ResumeGameFromPause();
+    virtual void ResumeGame();
     /// Shows the HUD if this run has not had it yet.
     Routine Resume();
 
@@ -55,14 +55,18 @@ protected:
     void OnCreate() override;
     void OnDestroy() override;
     void ShowPanel(Handle<Object> panel) const;
+    /// Keeps touches from ending the pause, and brings up the choice of controls.
+    void SetPaused(bool value);
 
     /// Half a second after the HUD was first shown.
     virtual void OnFlightBegun() {}
+    virtual void OnResumedFromPause() {}
     /// As the next scene is about to be loaded.
     virtual void OnDoorClosed() {}
     virtual void ResetRun() = 0;
 
     Handle<Object> resume, slowTimeMenu, pauseMenu, keepPlayingMenu, gameOverMenu;
+    bool paused = false;
 
 private:
     Routine CloseDoorAndLoad(std::string scene);

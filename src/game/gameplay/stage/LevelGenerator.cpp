@@ -3,7 +3,6 @@
 #include "engine/animation/ClipPlayer.h"
 #include "game/audio/SoundManager.h"
 #include "game/gameplay/hero/QuilloPlane.h"
-#include "game/progress/HeroRecords.h"
 #include "game/progress/MaxStage.h"
 
 namespace {
@@ -70,15 +69,7 @@ void LevelGenerator::UpdateMaxStage(int stage) {
 
 void LevelGenerator::UpdateScoreAndSave() {
     QuilloPlane::Instance()->AddScore(200 * currentStage);
-    const HeroState& hero = QuilloPlane::state;
-    const HeroStateRecord record{.stars = hero.stars,
-                                 .highScore = hero.highScore,
-                                 .laser = hero.laserWeaponNumber,
-                                 .tesla = hero.teslaWeaponNumber,
-                                 .blades = hero.bladesWeaponNumber,
-                                 .bomb = hero.bombWeaponNumber};
-    record.Write();
-    Store::Save();
+    QuilloPlane::state.SaveRecord();
 }
 
 int LevelGenerator::PrepareNextStage() {

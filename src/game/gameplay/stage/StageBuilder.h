@@ -23,7 +23,7 @@ public:
     void RepositionTerrainForBoss(MoveBg::stage look);
 
     /// Starts the intro, which in turn calls the boss.
-    void SummonBoss();
+    virtual void SummonBoss();
     void CallBoss();
     virtual void PositionBoss() = 0;
     void SetBossPosition(int offsetY, float zPosition);

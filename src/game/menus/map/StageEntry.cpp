@@ -32,11 +32,15 @@ void RecordTime() {
     Store::Save();
 }
 
-Routine LoadBehindDoor(int buildIndex) {
-    RecordTime();
+Routine WaitForDoor() {
     SoundManager::Instance()->Play_DoorClosing();
     SoundManager::Instance()->Stop_MenuMusic();
     co_await Seconds(2);
+}
+
+Routine LoadBehindDoor(int buildIndex) {
+    RecordTime();
+    co_await WaitForDoor();
     Scenes::Load(buildIndex);
 }
 

@@ -30,7 +30,9 @@ void ResetRun(int stage, BossLevels levels);
 /// These two force the store to disk.
 void CountPlay();
 void RecordTime();
-/// Gives the door time to close, and then loads a gameplay scene.
+/// Gives the door time to close, to its sound, while the music fades.
+engine::Routine WaitForDoor();
+/// The same, and then loads a gameplay scene.
 engine::Routine LoadBehindDoor(int buildIndex);
 
 } // namespace StageEntry
