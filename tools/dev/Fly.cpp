@@ -10,10 +10,12 @@
 #include "harness/Autopilot.h"
 #include "harness/Flight.h"
 #include "harness/Menus.h"
+#include "harness/Widgets.h"
 
 namespace {
 
 constexpr float SecondsPerStage = 600; // at most
+constexpr float SecondsForTutorial = 180; // at most, with the comic
 constexpr int FramesPerShot = 180;
 
 struct Request {
@@ -22,6 +24,7 @@ struct Request {
     int fromStage = 1;
     int level = 0;
     bool heal = false;
+    bool tutorial = false;
     std::string shotsFolder;
 };
 
@@ -69,26 +72,53 @@ void EnterFromLaunch(harness::Game& game, const Request& request) {
     harness::EnterStage(game, request.fromStage);
 }
 
-void FlyStages(harness::Game& game, const Request& request, Logbook& logbook) {
+void FlyUntil(harness::Game& game, const Request& request, const std::function<bool()>& arrived, float seconds) {
     if (!request.shotsFolder.empty()) std::filesystem::create_directories(request.shotsFolder);
     harness::Autopilot autopilot(game);
     autopilot.heals = request.heal;
     const auto done = [&] {
-        logbook.Note();
         if (!request.shotsFolder.empty() && Time::Frame() % FramesPerShot == 0) {
             game.Screenshot(fmt::format("{}/fly-{:06}.png", request.shotsFolder, Time::Frame()));
         }
-        return logbook.stagesCleared >= request.stages;
+        return arrived();
     };
-    if (!autopilot.FlyUntil(done, SecondsPerStage * static_cast<float>(request.stages))) fmt::print("out of time\n");
+    if (!autopilot.FlyUntil(done, seconds)) fmt::print("out of time\n");
 }
 
-bool Fly(const Request& request) {
+bool FlyTutorial(const Request& request) {
+    harness::Game game({.seed = static_cast<std::uint64_t>(request.seed), .firstLaunch = true});
+    std::vector<std::string> route;
+    const auto inMenu = [&] {
+        if (route.empty() || route.back() != Scenes::ActiveName()) {
+            fmt::print("{:4.0f} s: {}\n", Time::Real(), route.emplace_back(Scenes::ActiveName()));
+        }
+        return static_cast<bool>(Scenes::Find("MainMenuView"));
+    };
+    bool reachedMenu = false;
+    try {
+        game.Open("Splash");
+        FlyUntil(game, request, inMenu, SecondsForTutorial);
+        harness::ReachHome(game);
+        reachedMenu = std::ranges::count(route, "ComicScene") == 1 && harness::CanTap("PlayHolder/Play");
+    } catch (const std::exception& failure) {
+        Log::Error("{}", failure.what());
+    }
+
+    const int errors = dev::PrintErrors(game.TakeErrors());
+    fmt::print("reached_menu={:d} errors={}\n", reachedMenu, errors);
+    return reachedMenu && errors == 0;
+}
+
+bool FlyStages(const Request& request) {
     harness::Game game({.seed = static_cast<std::uint64_t>(request.seed)});
     Logbook logbook;
+    const auto cleared = [&] {
+        logbook.Note();
+        return logbook.stagesCleared >= request.stages;
+    };
     try {
         EnterFromLaunch(game, request);
-        FlyStages(game, request, logbook);
+        FlyUntil(game, request, cleared, SecondsPerStage * static_cast<float>(request.stages));
     } catch (const std::exception& failure) {
         Log::Error("{}", failure.what());
     }
@@ -107,9 +137,10 @@ const dev::Command command("fly", "Let the autopilot play, by touch alone",
                                options.Add("--from-stage", request->fromStage, "The one to enter from the map");
                                options.Add("--level", request->level, "Of the hero's twelve upgrades");
                                options.AddFlag("--heal", request->heal, "Keep the hero's health and armour full");
-                               options.Add("--shots", request->shotsFolder,
+                               options.AddFlag("--tutorial", request->tutorial, "Play a first launch, up to the menu, in place of stages");
+options.Add("--shots", request->shotsFolder,
                                            "A folder for a picture every three seconds");
-                               return [request] { return Fly(*request); };
+                               return [request] { return request->tutorial ? FlyTutorial(*request) : FlyStages(*request); };
                            });
 
 } // namespace

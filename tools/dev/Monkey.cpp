@@ -59,7 +59,7 @@ bool IsHome() {
 class Monkey {
 public:
     explicit Monkey(int seed)
-        : game({.seed = static_cast<std::uint64_t>(seed)}), dice(static_cast<std::uint64_t>(seed)) {}
+        : game({.seed = static_cast<std::uint64_t>(seed), .firstLaunch = true}), dice(static_cast<std::uint64_t>(seed)) {}
 
     void Play(float seconds);
 
@@ -98,6 +98,7 @@ void Monkey::Play(float seconds) {
 
 void Monkey::PrepareSave() {
     if (OneIn(4)) return; // a first launch
+    Store::SetInt("TutorialCompleted", 1);
     harness::SetUpgradeLevels(dice.Range(0, 11));
     MaxStage::Write(dice.Range(1, 13));
     Store::SetInt(CurrencyManager::COIN_KEY, dice.Range(0, 50'000));

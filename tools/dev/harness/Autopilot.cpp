@@ -9,6 +9,7 @@
 #include "game/gameplay/hud/StagePopUps.h"
 #include "game/gameplay/stage/WorldScroller.h"
 #include "game/progress/CurrencyManager.h"
+#include "game/tutorial/TutorialEvents.h"
 #include "harness/Flight.h"
 #include "harness/Widgets.h"
 
@@ -20,6 +21,9 @@ constexpr int FramesPerTouch = 15;
 
 /// The button that leads on from the panel on top; empty when no panel is in the way.
 std::string_view WayOn(StagePopUps& popUps) {
+    if (Scenes::ActiveName() == "Tutorial" && TutorialEvents::expectingRelease == TutorialEvents::Lesson::Forced) {
+        return "PowerUpTeslaHolder/AnimationHolder/ButtonUse";
+    }
     switch (popUps.PopupType()) {
         case Popup::Pause: return "ResumeButton";
         case Popup::Confirmation: return Time::Scale() == 0 ? "StayButton" : "";
