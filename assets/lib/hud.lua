@@ -156,7 +156,7 @@ function hud.stage()
     shop = ui.rect { name = "UPDATE - Shop", anchor = "fill" },
     windows = {
       panels.pause(true),
-      panels.keepPlaying("ui/diamond", ui.counter { name = "Diamond", icon = "ui/diamond", shows = DiamondText {} }),
+      panels.keepPlaying("ui/diamond", ui.counter { name = "Diamond", icon = "ui/diamond", shows = DiamondText {} }, true),
       panels.gameOver(ui.text {
         name = "PrevHighScore", color = ui.colors.pale, align = "left", at = { 110, 0 }, size = { 200, 40 },
         ui.text { name = "Caption", text = "BEST", color = ui.colors.pale, align = "right", at = { -220, 0 }, size = { 200, 40 } },

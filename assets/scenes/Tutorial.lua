@@ -15,7 +15,7 @@ local SPEED = 4 -- units a second
 local ABOVE_VIEW = 26
 
 -- Over the woods, out to sea to meet Zezuze, and on for longer than he can be survived.
-local ROUTE = { "crossing", "village", "meadow", "beach", "deep", "sound", "deep", "sound", "deep", "sound" }
+local ROUTE = { "crossing", "village", "meadow", "beach", "deep", "deep", "deep", "deep", "deep", "deep" }
 local WAVE_SECONDS = { 4.5, 9, 13, 19.5, 22.5, 27.5, 31.5, 36 }
 local STARS_SECOND = 14.5
 

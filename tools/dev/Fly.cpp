@@ -98,6 +98,7 @@ bool FlyTutorial(const Request& request) {
     try {
         game.Open("Splash");
         FlyUntil(game, request, inMenu, SecondsForTutorial);
+        game.Release();
         harness::ReachHome(game);
         reachedMenu = std::ranges::count(route, "ComicScene") == 1 && harness::CanTap("PlayHolder/Play");
     } catch (const std::exception& failure) {

@@ -121,9 +121,20 @@ end
 -- Long enough to see the plane blow up.
 local CRASH_SECONDS = 0.7
 
--- The price is in the currency that `icon` shows, of which `balance` tells how much there is.
-function panels.keepPlaying(icon, balance)
-  local noVideo = message("PopUpHolderNoVideo", "NO VIDEO", "There is no video to watch right now.",
+local function videoOffer()
+  return {
+    ui.text { name = "Or", text = "OR", active = false, at = { 0, -368 } },
+    ui.button {
+      name = "WatchVideoButton", text = "WATCH A VIDEO", icon = "ui/video", color = "violet", active = false,
+      at = { 0, -448 }, size = { 460, 100 }, onClick = calls "ShowWatchVideo",
+    },
+  }
+end
+
+-- The price is in the currency that `icon` shows, of which `balance` tells how much there is. `withVideo` lets a video
+-- be offered in its place.
+function panels.keepPlaying(icon, balance, withVideo)
+  local noVideo = withVideo and message("PopUpHolderNoVideo", "NO VIDEO", "There is no video to watch right now.",
     ui.button { name = "OkButton", text = "OK", at = { 0, -110 }, onClick = calls "CloseNoVideoAvailablePopUp" })
   return panels.window("KeepPlayingPopUp", {
     title = "KEEP PLAYING?", size = { 620, 680 },
@@ -141,11 +152,7 @@ function panels.keepPlaying(icon, balance)
       },
     },
     ui.button { name = "NoThanksButton", text = "NO THANKS", at = { 0, -258 }, size = { 300, 88 }, onClick = calls "ShowGameOverScreen" },
-    ui.text { name = "Or", text = "OR", active = false, at = { 0, -368 } },
-    ui.button {
-      name = "WatchVideoButton", text = "WATCH A VIDEO", icon = "ui/video", color = "violet", active = false,
-      at = { 0, -448 }, size = { 460, 100 }, onClick = calls "ShowWatchVideo",
-    },
+    withVideo and videoOffer() or false,
   }, noVideo, CRASH_SECONDS)
 end
 

@@ -6,7 +6,7 @@ local plane = require "boss.plane"
 -- It noses into view and waits there until it is let go on. It then hovers through the talk.
 local ARRIVAL = {
   {
-    ".", "position.y", { 0, 27 }, { 3.5, 12.5, "OutCubic" }, { 3.6, 12.5 }, { 7.5, 0, "InOutSine" },
+    ".", "position.y", { 0, 27 }, { 3.5, 10, "OutCubic" }, { 3.6, 10 }, { 7.5, 0, "InOutSine" },
     { 10.75, 0.7, "InOutSine" }, { 14, 0, "InOutSine" }, { 17.25, 0.7, "InOutSine" }, { 20.5, 0, "InOutSine" },
   },
   events = { { 0, "BossPlaneArrival" }, { 3.5, "TemporarilyStop" }, { 5, "BossPlaneMovement" } },
@@ -73,9 +73,10 @@ return kit.with(plane.template(3, {
     BossPlane = Tut_BossPlane, BossReady = Tut_BossReady, SmallWingTurret = Tut_SmallWingTurret, TailGun = Tut_TailGun,
     WingTurret = Tut_WingTurret, WingLaserGun = Tut_WingLaserGun, MainGun = Tut_MainGun,
   },
-  -- A newcomer can just about shoot down the first wave; the whole plane takes guns from the hangar.
+  -- A newcomer soon silences the tail laser, and is kept busy by its turrets until the end. The whole plane takes guns
+  -- from the hangar.
   body = {
-    bossSecretWeapon = "SecretWeapon", smallWingTurretHealth = 2200, tailGunHealth = 3200, wingTurretLargeHealth = 900,
+    bossSecretWeapon = "SecretWeapon", smallWingTurretHealth = 3400, tailGunHealth = 100, wingTurretLargeHealth = 900,
     wingTurretSmallHealth = 500, wingLaserGunSmallHealth = 600, wingLaserGunLargeHealth = 1000, mainGunHealth = 4000,
   },
 }), { secretWeapon() })

@@ -81,6 +81,8 @@ end
 
 -- Over the shop. It covers the pause button and the hint, since neither leads on from here.
 local function lesson()
+  local arrival = bossInterface.boxArrival()
+  arrival.events = { { 0, "TypeTextBoss" } } -- before the quickest finger can end the lesson
   return canvas("LessonCanvas", 55, {
     ui.rect {
       name = "BossHealthArmorScoreHolderForce", anchor = "fill", active = false,
@@ -96,9 +98,7 @@ local function lesson()
       Tut_DialogBossAndSensei {},
       Animator {
         default = "Hidden", realTime = true,
-        states = {
-          Hidden = {}, DialogArrivalBoss = bossInterface.boxArrival "TypeTextBoss", DialogDepartingBoss = bossInterface.boxDeparture(),
-        },
+        states = { Hidden = {}, DialogArrivalBoss = arrival, DialogDepartingBoss = bossInterface.boxDeparture() },
       },
     },
   })
