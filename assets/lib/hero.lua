@@ -1,5 +1,6 @@
 -- The hero's plane. Lengths are world units.
 local fx = require "fx"
+local superweapons = require "superweapons"
 
 local hero = {}
 
@@ -97,11 +98,10 @@ local function magnet()
   }
 end
 
--- The hero's root object, which carries `components`. `plane` is what is seen of him, and `wrecked` names the objects in
--- it that the clip of his death takes away.
-function hero.body(components, plane, wrecked)
-  local death = { { "Explosion", "active", { 0, true }, { 2, false } } }
-  for _, name in ipairs(wrecked or {}) do table.insert(death, { name, "active", { 0, false } }) end
+-- The hero's root object, which carries `components`. `plane` is what is seen of him, and `onDeath` are events for the
+-- clip of his death.
+function hero.body(components, plane, onDeath)
+  local death = { { "Explosion", "active", { 0, true }, { 2, false } }, events = onDeath }
   return {
     name = "Hero", tag = "Player", layer = "Hero", position = { 0, -8, -35 },
     components,
@@ -117,6 +117,7 @@ function hero.body(components, plane, wrecked)
       magnet(),
       fx.explosion { size = "large", color = "#ee3b35", active = false },
     },
+    superweapons.carried(),
   }
 end
 
@@ -138,7 +139,7 @@ function hero.stage()
   end
   return hero.body({
     ShipActivation { ships = models },
-    PlaneManager {},
+    PlaneManager(superweapons.wired()),
     QuilloPlane(hero.wired { starsText = "#StarsText" }),
   }, ship)
 end

@@ -8,6 +8,7 @@ local managers = require "managers"
 local pieces = require "terrain.pieces"
 local sky = require "terrain.sky"
 local sound = require "sound"
+local superweapons = require "superweapons"
 
 local stage = {}
 
@@ -24,7 +25,7 @@ function stage.rig(scroller, riders, onCamera)
     {
       name = "CameraHolder",
       position = { 0, 0, -70 },
-      { name = "Main Camera", tag = "MainCamera", Camera {}, onCamera },
+      { name = "Main Camera", tag = "MainCamera", Camera {}, superweapons.shake(), onCamera },
     },
     {
       name = "Bounds",
@@ -33,13 +34,14 @@ function stage.rig(scroller, riders, onCamera)
     },
     tripwire("Spawn", 25.5),
     tripwire("EnemyKill", -27),
+    superweapons.bomb(),
     riders,
   }
 end
 
 --- Loads up front the atlases that every flight over a look needs, and any others that are named.
 function stage.atlases(look, ...)
-  local atlases = { looks[look].atlas, "sky", "hero", "hud", "ui", "fx", "enemies", "boss-guns", "boss-hud", "portraits", ... }
+  local atlases = { looks[look].atlas, "sky", "hero", "weapons", "hud", "ui", "fx", "enemies", "boss-guns", "boss-hud", "portraits", ... }
   return { name = "Atlases", AtlasPreload { atlases = atlases } }
 end
 

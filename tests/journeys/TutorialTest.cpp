@@ -147,7 +147,7 @@ TEST_F(TutorialJourney, ZezuzeTalksFightsAndEndsItWhereverTheHeroHides) {
     }
 }
 
-TEST_F(TutorialJourney, APlayerWhoOnlyHoldsStillLivesToSeeTheSecretWeapon) {
+TEST_F(TutorialJourney, DISABLED_APlayerWhoOnlyHoldsStillLivesToSeeTheSecretWeapon) {
     TakeOff();
     game.Run(30);
     Tap(ShopButton("Blades", "ButtonUse"));

@@ -66,7 +66,7 @@ local function secretWeapon()
   }
 end
 
-return kit.with(plane.template(3, {
+return kit.with(plane.template(2, {
   name = "BossPlaneHOLDER_Ultimate", paint = "#5a5478", weapon = "1_Waves", pilotSprite = "boss-guns/pilot-zezuze",
   bullet = Tut_SmallWingTurretBullet, arrivalName = "Tut_BossPlaneArrival", arrival = ARRIVAL,
   classes = {
@@ -76,7 +76,7 @@ return kit.with(plane.template(3, {
   -- A newcomer soon silences the tail laser, and is kept busy by its turrets until the end. The whole plane takes guns
   -- from the hangar.
   body = {
-    bossSecretWeapon = "SecretWeapon", smallWingTurretHealth = 3400, tailGunHealth = 100, wingTurretLargeHealth = 900,
-    wingTurretSmallHealth = 500, wingLaserGunSmallHealth = 600, wingLaserGunLargeHealth = 1000, mainGunHealth = 4000,
+    bossSecretWeapon = "SecretWeapon", smallWingTurretHealth = 3400, tailGunHealth = 100, wingTurretLargeHealth = 2000,
+    wingLaserGunSmallHealth = 1500, mainGunHealth = 4000,
   },
 }), { secretWeapon() })

@@ -1,5 +1,6 @@
 -- Galdrim's plane as he flies it before he is shot down: armoured, and with every gun.
 local hero = require "hero"
+local superweapons = require "superweapons"
 
 local function sprite(name, order, enabled)
   return SpriteRenderer { sprite = "hero/" .. name, sortingLayer = "Hero", sortingOrder = order, enabled = enabled }
@@ -34,8 +35,17 @@ local plane = {
   { name = "PlaneShadow", position = { 1.3, -1.9 }, SpriteRenderer { sprite = "hero/shadow", sortingLayer = "Shadows" } },
 }
 
+local vanish = {}
+for index, name in ipairs { "QuilloPlane", "Elipse", "GunsHolder" } do
+  vanish[index] = { "AnimationHolder/" .. name, "active", { 0, false } }
+end
+
+local components = {
+  Tut_PlaneManager(superweapons.wired()), Tut_QuilloPlane(hero.wired {}), ClipPlayer { clips = { Vanish = vanish } },
+}
+
 return {
-  hero.body({ Tut_PlaneManager {}, Tut_QuilloPlane(hero.wired {}) }, plane, { "QuilloPlane", "Elipse", "GunsHolder" }),
+  hero.body(components, plane, { { 0, "Play", "Vanish", target = ".." } }),
   {
     name = "PlaneReferences",
     { name = "QuilloPlaneArmor3Gameplay", sprite("plane-armoured", 0, false) },

@@ -113,7 +113,7 @@ TEST_F(TutorialRules, TheBossIsTheSameAtAnyStageAndArmsItsWavesWithoutAPause) {
         EXPECT_EQ(part->health, -30);
     }
     EXPECT_EQ(boss->health, left);
-    EXPECT_EQ(harness::ArmedParts(*boss).size(), 8U);
+    EXPECT_EQ(harness::ArmedParts(*boss).size(), 4U);
 }
 
 } // namespace

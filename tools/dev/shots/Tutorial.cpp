@@ -5,6 +5,7 @@
 #include "game/gameplay/hud/StagePopUps.h"
 #include "game/progress/HeroRecords.h"
 #include "harness/BossFight.h"
+#include "harness/Widgets.h"
 
 namespace {
 
@@ -37,7 +38,8 @@ void AddTimeline(dev::Shots& shots) {
         {"boss-tutorial-secret-weapon", 99.3f},
         {"boss-tutorial-blast", 100.7f},
     });
-    for (const auto& moment : Moments) shots.push_back({moment.first, [moment](Game& game) { FlyTo(game, moment.second); }});
+    for (const auto& moment : Moments)
+        shots.push_back({moment.first, [moment](Game& game) { FlyTo(game, moment.second); }});
 }
 
 void AddLesson(dev::Shots& shots) {
@@ -51,6 +53,20 @@ void AddLesson(dev::Shots& shots) {
                          FlyTo(game, 29.9f);
                          game.Run(5.4f);
                      }});
+}
+
+void AddWeapons(dev::Shots& shots) {
+    for (const auto& weapon : {std::pair{"weapon-super-tesla", "Tesla"},
+                               {"weapon-super-laser", "Laser"},
+                               {"weapon-super-blades", "Blades"},
+                               {"weapon-super-bomb", "Bomb"}}) {
+        shots.push_back({weapon.first, [weapon](Game& game) {
+                             FlyTo(game, 25);
+                             game.Release();
+                             harness::TapWidget(game, harness::ShopButton(weapon.second, "ButtonUse"));
+                             game.Run(0.45f);
+                         }});
+    }
 }
 
 void AddScreens(dev::Shots& shots) {
@@ -85,6 +101,7 @@ void AddScreens(dev::Shots& shots) {
 const dev::ShotSet tutorial([](dev::Shots& shots) {
     AddTimeline(shots);
     AddLesson(shots);
+    AddWeapons(shots);
     AddScreens(shots);
 });
 

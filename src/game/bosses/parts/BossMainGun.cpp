@@ -2,8 +2,8 @@
 
 #include "engine/animation/ClipPlayer.h"
 #include "game/bosses/BossRules.h"
-#include "game/bosses/weapons/Rewinding.h"
 #include "game/gameplay/Names.h"
+#include "game/gameplay/Rewinding.h"
 #include "game/gameplay/hero/Hero.h"
 
 namespace {

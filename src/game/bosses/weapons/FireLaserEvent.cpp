@@ -1,7 +1,7 @@
 #include "game/bosses/weapons/FireLaserEvent.h"
 
 #include "game/audio/SoundManager.h"
-#include "game/bosses/weapons/Rewinding.h"
+#include "game/gameplay/Rewinding.h"
 
 const Registered<FireLaserEvent> registered;
 

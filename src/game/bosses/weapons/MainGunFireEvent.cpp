@@ -4,8 +4,8 @@
 
 #include "game/audio/SoundManager.h"
 #include "game/bosses/BossRules.h"
-#include "game/bosses/weapons/Rewinding.h"
 #include "game/gameplay/Names.h"
+#include "game/gameplay/Rewinding.h"
 #include "game/gameplay/enemies/EnemyDamage.h"
 #include "game/gameplay/stage/LevelGenerator.h"
 

@@ -28,6 +28,10 @@ void FlashMuzzle(const Object& muzzle) {
 } // namespace
 
 void HeroController::Describe(TypeInfo<HeroController>& type) {
+    type.Field("weaponLaser", &HeroController::weaponLaser);
+    type.Field("weaponTesla", &HeroController::weaponTesla);
+    type.Field("weaponBlades", &HeroController::weaponBlades);
+    type.Field("weaponBomb", &HeroController::weaponBomb);
     type.Operation("CanSlowTime", &HeroController::CanSlowTime);
     type.Operation("StartCircleDissapear", &HeroController::StartCircleDissapear);
 }
@@ -79,6 +83,7 @@ void HeroController::TouchDown() {
         if (!activeWeapon) isShooting = true;
         notControlling = false;
     }
+    TapWeaponIcon();
     if (clickedItem == "StartCircleHolder") TapStartCircle();
 }
 

@@ -31,6 +31,14 @@ public:
     /// Ends slow motion wherever the finger is.
     void ForceNormalTime();
 
+    void NormalTimeAfterWeaponUse();
+    void StartLaser();
+    void StartTesla();
+    void StartBlades();
+    void StartBomb();
+    /// Ends the super weapon that is running after `time` seconds.
+    Routine TurnOffWeapon(float time);
+
     void DisablePlayer();
     void EnablePlayer();
 
@@ -79,6 +87,7 @@ protected:
     virtual void ShowPlane(bool shown) { planeChild->SetActive(shown); }
     virtual void Blink(bool visible);
     virtual void OnRevived() {}
+    virtual bool ShootsAfterWeapon() const;
 
     Handle<Object> planeChild;
     Handle<Object> activeWeapon; ///< the super weapon or skill that is running
@@ -92,5 +101,14 @@ private:
     void StartCircleDissapear();
     Routine MoveAndBlink();
 
+    void TapWeaponIcon();
+    void FireLaser(float seconds);
+    void FireTesla(float seconds);
+    void SpreadBlades();
+    void DropBomb();
+    void SwitchOn(Handle<Object> weapon, float seconds);
+
     static inline Handle<HeroController> instance;
+
+    Handle<Object> weaponLaser, weaponTesla, weaponBlades, weaponBomb;
 };

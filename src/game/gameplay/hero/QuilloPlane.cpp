@@ -156,6 +156,7 @@ void QuilloPlane::TakeAwayStars(int price) {
 }
 
 void QuilloPlane::AfterDeath() {
+    StartRoutine(HeroController::Instance()->TurnOffWeapon(0));
     BankStars();
     if (state.numberOfKills > allowedKeepPlayingNumber) {
         PopUpHandler::Instance()->ShowGameOverScreen();

@@ -28,6 +28,7 @@ private:
     void TouchUpInBossTime() override { Time::SetScale(1); }
     float WakeDelay() const override { return 0.02f; }
     void TapStartCircle() override;
+    bool ShootsAfterWeapon() const override { return true; }
 
     /// Only the shadow goes at his death; the rest is up to the death's clip.
     void ShowPlane(bool shown) override;
