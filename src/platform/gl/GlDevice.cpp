@@ -4,6 +4,7 @@
 #include <vector>
 
 #include <SDL_video.h>
+#include <glm/ext/matrix_transform.hpp>
 
 #include "platform/gl/GlProgram.h"
 
@@ -15,6 +16,8 @@ using engine::Vertex;
 
 /// Software renderers have their fast path only for textures in the window's own channel order.
 constexpr GLenum BgraFormat = 0x80E1;
+
+constexpr int WidestMargin = 2; // whole targets, on each side
 
 class GlTexture final : public engine::DeviceTexture {
 public:
@@ -125,7 +128,6 @@ void GlDevice::PaintBars(int windowWidth, int windowHeight) const {
         glScissor(bar.x, bar.y, bar.width, bar.height);
         glClear(GL_COLOR_BUFFER_BIT);
     }
-    glDisable(GL_SCISSOR_TEST);
 }
 
 std::unique_ptr<engine::DeviceTexture> GlDevice::CreateTexture(int width, int height, engine::TextureFilter filter) {
@@ -135,11 +137,21 @@ std::unique_ptr<engine::DeviceTexture> GlDevice::CreateTexture(int width, int he
 
 void GlDevice::SetTarget(engine::DeviceTexture* target) {
     if (!target) glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    viewport = target ? static_cast<GlTexture*>(target)->BindAsTarget() : screenArea;
-    glViewport(viewport.x, viewport.y, viewport.width, viewport.height);
+    targetArea = target ? static_cast<GlTexture*>(target)->BindAsTarget() : screenArea;
+    const auto [x, y, width, height] = targetArea;
+    glScissor(x, y, width, height);
+
+    // One quad that crosses the viewport's edge sends its whole batch down a software renderer's slow path. So the
+    // viewport reaches far beyond the target, the projection shrinks to match, and the scissor does the cutting.
+    std::array<GLint, 2> largest{};
+    glGetIntegerv(GL_MAX_VIEWPORT_DIMS, largest.data());
+    const int margin = std::clamp((std::min(largest[0] / width, largest[1] / height) - 1) / 2, 0, WidestMargin);
+    viewportScale = 1 + 2 * margin;
+    glViewport(x - margin * width, y - margin * height, viewportScale * width, viewportScale * height);
 }
 
 void GlDevice::Clear(const engine::Color& color) {
+    glDisable(GL_SCISSOR_TEST); // clearing everything is far quicker; the bars are painted afterwards
     glClearColor(color.r * color.a, color.g * color.a, color.b * color.a, color.a);
     glClear(GL_COLOR_BUFFER_BIT);
 }
@@ -148,7 +160,9 @@ void GlDevice::Draw(const engine::DrawCall& call) {
     const engine::Shader& shader = call.material.shader;
     std::unique_ptr<GlProgram>& program = programs[&shader];
     if (!program) program = std::make_unique<GlProgram>(shader);
-    program->Use(call.projection, call.material);
+    const float shrink = 1.0f / static_cast<float>(viewportScale);
+    program->Use(glm::scale(engine::Mat4(1), {shrink, shrink, 1}) * call.projection, call.material);
+    glEnable(GL_SCISSOR_TEST);
     static_cast<const GlTexture&>(call.texture).Bind();
     (call.blend ? glEnable : glDisable)(GL_BLEND);
 
@@ -157,8 +171,8 @@ void GlDevice::Draw(const engine::DrawCall& call) {
 }
 
 engine::Bitmap GlDevice::ReadPixels() {
-    engine::Bitmap bitmap(viewport.width, viewport.height);
-    glReadPixels(viewport.x, viewport.y, viewport.width, viewport.height, GL_RGBA, GL_UNSIGNED_BYTE,
+    engine::Bitmap bitmap(targetArea.width, targetArea.height);
+    glReadPixels(targetArea.x, targetArea.y, targetArea.width, targetArea.height, GL_RGBA, GL_UNSIGNED_BYTE,
                  bitmap.pixels.data());
     return bitmap;
 }

@@ -30,7 +30,8 @@ public:
 
 private:
     engine::PixelRect screenArea;
-    engine::PixelRect viewport;
+    engine::PixelRect targetArea;
+    int viewportScale = 1;
     unsigned textureFormat;
     std::array<unsigned, 2> buffers{}; // vertices, indices
     std::map<const engine::Shader*, std::unique_ptr<GlProgram>> programs;

@@ -7,7 +7,8 @@
 namespace platform {
 namespace {
 
-// The colour is flat because a quad has only one, and because Mesa 22's software renderer garbles interpolated ones.
+// vColor must be declared before vUv: the fast path of Mesa 22's software renderer takes the first input for the
+// colour.
 constexpr const char* VertexSource = R"(#version 300 es
 layout(location = 0) in vec2 position;
 layout(location = 1) in vec2 uv;
@@ -15,9 +16,9 @@ layout(location = 2) in vec4 color;
 layout(location = 3) in vec2 uv2;
 uniform mat4 projection;
 uniform vec4 materialColor;
+out vec4 vColor;
 out vec2 vUv;
 out vec2 vUv2;
-flat out vec4 vColor;
 void PerVertex();
 void main() {
     gl_Position = vec4((projection * vec4(position, 0.0, 1.0)).xy, 0.0, 1.0);
@@ -32,9 +33,9 @@ void main() {
 constexpr const char* FragmentPrelude = R"(#version 300 es
 precision highp float;
 uniform highp sampler2D mainTexture;
+in vec4 vColor;
 in vec2 vUv;
 in vec2 vUv2;
-flat in vec4 vColor;
 out vec4 fragColor;
 #line 1
 )";

@@ -73,6 +73,11 @@ TEST_F(DrawingTest, TranslucentAndAdditiveSpritesBlendInOneDrawCall) {
     EXPECT_EQ(game.DrawCalls(), 1);
 }
 
+TEST_F(DrawingTest, ALargeUprightSpriteKeepsItsTint) { // software renderers treat these apart from all others
+    Disc(R"(color = "#4080c080")", "scale = 90");
+    EXPECT_TRUE(Shows({0, 0}, {32, 64, 96}));
+}
+
 TEST_F(DrawingTest, BakedArtIsUprightAroundItsPivot) {
     Disc(R"(sprite = "fx/flame")", "scale = 6"); // its tip is twice as far above the pivot as its foot is below
     EXPECT_FALSE(Shows({0, 4.5f}, Black));

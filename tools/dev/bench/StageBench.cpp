@@ -73,7 +73,7 @@ void EveryScene(benchmark::internal::Benchmark* run) {
 }
 
 BENCHMARK(StepStage)->Apply(EveryScene)->Iterations(FramesToBossTime);
-BENCHMARK(DrawStage)->Apply(EveryScene)->Iterations(FramesToBossTime / 60);
+BENCHMARK(DrawStage)->Apply(EveryScene)->MeasureProcessCPUTime()->Iterations(FramesToBossTime / 60);
 BENCHMARK(LoadStage)->Apply(EveryScene)->Iterations(3);
 
 } // namespace
