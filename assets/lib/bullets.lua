@@ -23,7 +23,7 @@ local function shot(gun, look, side, name)
     ClipPlayer { clips = { Launch = launch } },
     {
       name = name, tag = gun.tag,
-      SpriteRenderer { sprite = look.sprite, sortingLayer = "HeroShots", flipX = side > 0 },
+      look.sprite and SpriteRenderer { sprite = look.sprite, sortingLayer = "HeroShots", flipX = side > 0 } or false,
       BoxCollider { size = { 0.7, 1.5 }, fast = true },
       gun.mark {},
       look.extras or false,

@@ -1,4 +1,5 @@
 -- The hero's plane. Lengths are world units.
+local arsenal = require "skills.arsenal"
 local fx = require "fx"
 local superweapons = require "superweapons"
 
@@ -137,11 +138,15 @@ function hero.stage()
     table.insert(ship, hero.part("Skin" .. skin, sprite("plane-" .. skin, 2), { active = false }))
     table.insert(models, "AnimationHolder/Ship/Skin" .. skin)
   end
-  return hero.body({
+  local controller = superweapons.wired()
+  local skills = arsenal(controller)
+  local body = hero.body({
     ShipActivation { ships = models },
-    PlaneManager(superweapons.wired()),
+    PlaneManager(controller),
     QuilloPlane(hero.wired { starsText = "#StarsText" }),
   }, ship)
+  table.insert(body, skills)
+  return body
 end
 
 return hero

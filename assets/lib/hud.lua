@@ -1,6 +1,7 @@
 -- The interface of a flight: its camera, the canvas with the HUD and the panels, the start circle and the choice of controls.
 local door = require "door"
 local panels = require "hud.panels"
+local shop = require "hud.shop"
 local status = require "hud.status"
 local ui = require "ui"
 
@@ -153,7 +154,7 @@ function hud.stage()
     timeControl = Interface,
     handler = PopUpHandler(hud.wired { BlackBackgroundPause = "#BlackBackgroundPause" }),
     belowScore = status.stars(),
-    shop = ui.rect { name = "UPDATE - Shop", anchor = "fill" },
+    shop = shop(),
     windows = {
       panels.pause(true),
       panels.keepPlaying("ui/diamond", ui.counter { name = "Diamond", icon = "ui/diamond", shows = DiamondText {} }, true),

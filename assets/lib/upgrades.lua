@@ -3,7 +3,7 @@
 -- The lists of the upgrade screen. Super weapons share the guns' list.
 local PLANE, GUNS, BULLETS, SKILLS, SUPER_WEAPONS = 0, 1, 2, 3, 4
 
-local upgrades = { all = {}, byId = {}, withUses = {} }
+local upgrades = { all = {}, byId = {}, withUses = {}, bulletBonus = {} }
 
 local function define(definition)
   table.insert(upgrades.all, definition)
@@ -84,7 +84,7 @@ define {
   PriceSteps = beamPrices, Value = values(100, 175, 50), PricePerItem = 100,
 }
 
--- A bullet is bought once. Its damage is that of the gun that fires it.
+-- A bullet is bought once. It adds `bulletBonus[id]` to the damage of the gun that fires it, except against bosses.
 local bullets = {
   { "ember", "Ember", "Glowing coals that burst into cinders." },
   { "frost", "Frost Shard", "Splinters of ice that shatter on impact." },
@@ -104,9 +104,10 @@ local bullets = {
 }
 for index, bullet in ipairs(bullets) do
   local icon, name, text = table.unpack(bullet)
+  upgrades.bulletBonus[11 + index] = 5 * index
   define {
     Id = 11 + index, Key = "Bullet" .. name:gsub(" ", ""), Name = name, TypeId = BULLETS, Image = "icons/" .. icon,
-    Explaination = text .. " Once selected, all your guns fire them.",
+    Explaination = ("%s All your guns fire them, for +%d damage to goblin waves."):format(text, 5 * index),
     PriceSteps = { 250 + 250 * index }, Value = { 0, 1 }, unit = "owned",
   }
 end

@@ -1,5 +1,6 @@
 #include "game/progress/SkillManager.h"
 
+#include "game/audio/SoundManager.h"
 #include "game/progress/Amounts.h"
 #include "game/progress/CurrencyManager.h"
 
@@ -28,6 +29,14 @@ void SkillManager::BuySkill(const UpgradeDefinition& upgradeDef, int amount) {
     if (!IsAbleToBuy(upgradeDef, amount)) return;
     SetUses(upgradeDef, AddAmounts(GetRemainUseOf(upgradeDef), amount));
     CurrencyManager::Instance()->SubCoin(amount * upgradeDef.PricePerItem);
+}
+
+void SkillManager::UseSkill(const UpgradeDefinition& upgradeDef) {
+    const int uses = GetRemainUseOf(upgradeDef);
+    if (uses <= 0) return SoundManager::Instance()->Play_NoMoreWeapons();
+    SetUses(upgradeDef, uses - 1);
+    SoundManager::Instance()->Play_ActivateWeapon();
+    SkillUsed(upgradeDef);
 }
 
 void SkillManager::SetUses(const UpgradeDefinition& upgradeDef, int uses) {

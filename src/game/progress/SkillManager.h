@@ -17,6 +17,11 @@ public:
     static bool IsUnlocked(const UpgradeDefinition& upgradeDef);
     /// Does nothing when the coins do not suffice.
     void BuySkill(const UpgradeDefinition& upgradeDef, int amount);
+    /// Spends one use, if there is one.
+    void UseSkill(const UpgradeDefinition& upgradeDef);
+
+    /// A use has been spent: the hero's controller starts the weapon or skill.
+    Event<const UpgradeDefinition&> SkillUsed;
 
 private:
     void OnCreate() override;

@@ -48,6 +48,7 @@ void WeaponTarget::OnContactExit(Handle<Collider> /*other*/) {
 }
 
 void WeaponTarget::HitByBullet(Object& bullet, int gunDamage) {
+    if (const Handle<BulletEffect> effect = bullet.Get<BulletEffect>()) effect->OnHit1(bullet.Position());
     bullet.SetActive(false);
     if (Rules().allGunsAsMain) {
         const Handle<DamageSource> bonus = bullet.Get<DamageSource>();

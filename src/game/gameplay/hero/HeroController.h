@@ -88,6 +88,8 @@ protected:
     virtual void Blink(bool visible);
     virtual void OnRevived() {}
     virtual bool ShootsAfterWeapon() const;
+    /// Before another is started: the way out of a pause leads past the weapons, so one may still be running.
+    virtual void EndActiveWeapon();
 
     Handle<Object> planeChild;
     Handle<Object> activeWeapon; ///< the super weapon or skill that is running

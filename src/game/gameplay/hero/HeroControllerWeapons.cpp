@@ -51,14 +51,14 @@ void HeroController::TapWeaponIcon() {
 }
 
 void HeroController::FireLaser(float seconds) {
-    isShooting = false;
     SwitchOn(weaponLaser, seconds);
+    isShooting = false;
     Cue(*weaponLaser->Child(0), LaserLaunch, 0, 1).Play(LaserLaunch);
 }
 
 void HeroController::FireTesla(float seconds) {
-    isShooting = false;
     SwitchOn(weaponTesla, seconds);
+    isShooting = false;
 }
 
 void HeroController::SpreadBlades() {
@@ -67,17 +67,19 @@ void HeroController::SpreadBlades() {
 }
 
 void HeroController::DropBomb() {
-    isShooting = false;
     weaponBomb->SetPosition(object->Position());
     SwitchOn(weaponBomb, BombSeconds);
+    isShooting = false;
     Camera::Main()->object->Require<ClipPlayer>()->Play();
 }
 
-void HeroController::SwitchOn(Handle<Object> weapon, float seconds) {
-    // The way out of a pause leads past the weapons, so one may still be running.
+void HeroController::EndActiveWeapon() {
     StopRoutine("TurnOffWeapon");
-    if (activeWeapon) activeWeapon->SetActive(false);
+    if (activeWeapon) std::exchange(activeWeapon, nullptr)->SetActive(false);
+}
 
+void HeroController::SwitchOn(Handle<Object> weapon, float seconds) {
+    EndActiveWeapon();
     if (dontSlowTime == SlowingAllowed) dontSlowTime = SlowingBlocked;
     activeWeapon = weapon;
     weapon->SetActive(true);

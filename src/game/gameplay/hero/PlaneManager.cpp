@@ -6,11 +6,16 @@
 #include "game/audio/SoundManager.h"
 #include "game/gameplay/hero/QuilloPlane.h"
 #include "game/gameplay/hud/PopUpHandler.h"
+#include "game/gameplay/skills/SkillBase.h"
 #include "game/gameplay/stage/LevelGenerator.h"
+#include "game/progress/SkillManager.h"
 
 namespace {
 
 const Registered<PlaneManager> registered;
+
+/// By id, from the first skill's.
+constexpr std::array AuraOfSkill{3, 1, 0, 1, 2, 5, 0, 4, 5, 3, 5, 2, 0, 2, 4};
 
 /// The standard bullet has a pool for each level; the others look the same at all of them.
 std::string PoolPath(std::string_view pool, int level) {
@@ -23,11 +28,17 @@ std::string PoolPath(std::string_view pool, int level) {
 
 void PlaneManager::Describe(TypeInfo<PlaneManager>& type) {
     type.Inherit<HeroController>();
+    type.Field("skills", &PlaneManager::skills);
+    type.Field("auras", &PlaneManager::auras);
     type.Static(controlType, pressedAndHold);
 }
 
 void PlaneManager::OnCreate() {
     planeChild = object->Child(0)->At("Ship");
+    SkillManager::Instance()->SkillUsed.AddListener(*this, [this](const UpgradeDefinition& def) {
+        NormalTimeAfterWeaponUse();
+        StartSkill(def);
+    });
 }
 
 void PlaneManager::DetermineGunsAndArmorLevel() {
@@ -109,4 +120,49 @@ bool PlaneManager::IsPointerOverUIElement() const {
 void PlaneManager::ForceGameActive() {
     gameActive = normalTime = true;
     menuIsActive = false;
+}
+
+void PlaneManager::StartSkill(const UpgradeDefinition& def) {
+    if (!def.IsSuperWeapon() && !def.IsSkill()) return;
+    EndActiveWeapon();
+    if (dontSlowTime == SlowingAllowed) dontSlowTime = SlowingBlocked;
+    isShooting = false;
+    switch (def.Id) {
+        case QuilloPlane::bladesId: return StartBlades();
+        case QuilloPlane::bombId: return StartBomb();
+        case QuilloPlane::laserId: return StartLaser();
+        case QuilloPlane::teslaId: return StartTesla();
+        default: break;
+    }
+    const int index = def.Id - UpgradeDefinition::FirstSkillId;
+    Log::Info("{}", def.Id);
+    activeAura = auras.at(AuraOfSkill.at(index));
+    activeAura->SetActive(true);
+    activeSkill = skills.at(index);
+    activeWeapon = activeSkill->object;
+    activeSkill->StartSkill([this] { OnEndSkill(); });
+}
+
+void PlaneManager::EndActiveWeapon() {
+    if (activeSkill) activeSkill->EndSkill();
+    HeroController::EndActiveWeapon();
+}
+
+void PlaneManager::OnEndSkill() {
+    if (ShootsAfterWeapon()) isShooting = true;
+    activeWeapon = nullptr;
+    CanSlowTime();
+    activeSkill = nullptr;
+    activeAura->SetActive(false);
+}
+
+void PlaneManager::EndSkillInstant() const {
+    Log::Info("END ");
+    if (activeSkill) activeSkill->EndSkillInstant();
+}
+
+Routine PlaneManager::EndSkillCoroutine() {
+    if (ShootsAfterWeapon()) isShooting = true;
+    co_await Seconds(0.25f);
+    OnEndSkill();
 }

@@ -4,6 +4,9 @@
 
 #include "game/gameplay/hero/HeroController.h"
 
+class SkillBase;
+struct UpgradeDefinition;
+
 /// The hero's controller in a stage. It arms the guns by the upgrades bought, and answers the back key.
 class PlaneManager final : public HeroController {
 public:
@@ -16,6 +19,12 @@ public:
     void DetermineGunsAndArmorLevel() override;
     void StartPlaying() override;
     void EndBossArrival() override;
+
+    /// Starts a super weapon or a skill in place of whatever is running. Any other definition changes nothing.
+    void StartSkill(const UpgradeDefinition& def);
+    void EndSkillInstant() const;
+    /// A gentler end than OnEndSkill, with a moment's grace before time can be slowed.
+    Routine EndSkillCoroutine();
 
     std::string RaycastFunction(Vec2 screenPoint) const override;
     bool IsPointerOverUIElement() const override;
@@ -42,4 +51,12 @@ private:
     float WakeDelay() const override { return 0.01f; }
     void TapStartCircle() override;
     void OnRevived() override { ResetCoordinates(); }
+
+    void EndActiveWeapon() override;
+    void OnEndSkill();
+
+    std::vector<Handle<SkillBase>> skills; ///< by id, from the first skill's
+    std::vector<Handle<Object>> auras;
+    Handle<SkillBase> activeSkill;
+    Handle<Object> activeAura;
 };

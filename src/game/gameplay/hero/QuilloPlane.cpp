@@ -6,7 +6,7 @@
 #include "game/audio/SoundManager.h"
 #include "game/gameplay/Names.h"
 #include "game/gameplay/enemies/special/Homming.h"
-#include "game/gameplay/hero/HeroController.h"
+#include "game/gameplay/hero/PlaneManager.h"
 #include "game/gameplay/hud/PopUpHandler.h"
 #include "game/gameplay/stage/LevelGenerator.h"
 #include "game/progress/CurrencyManager.h"
@@ -157,6 +157,7 @@ void QuilloPlane::TakeAwayStars(int price) {
 
 void QuilloPlane::AfterDeath() {
     StartRoutine(HeroController::Instance()->TurnOffWeapon(0));
+    PlaneManager::Instance()->EndSkillInstant();
     BankStars();
     if (state.numberOfKills > allowedKeepPlayingNumber) {
         PopUpHandler::Instance()->ShowGameOverScreen();

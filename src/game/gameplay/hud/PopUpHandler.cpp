@@ -8,6 +8,7 @@
 #include "game/gameplay/hero/PlaneManager.h"
 #include "game/gameplay/hero/QuilloPlane.h"
 #include "game/gameplay/hud/Interface.h"
+#include "game/gameplay/hud/SkillSlider.h"
 #include "game/gameplay/stage/GameManager.h"
 #include "game/gameplay/stage/LevelGenerator.h"
 #include "game/progress/CurrencyManager.h"
@@ -50,6 +51,8 @@ void PopUpHandler::Describe(TypeInfo<PopUpHandler>& type) {
 
 void PopUpHandler::InitializeUI() {
     Scenes::At("UPDATE - Shop")->SetActive(UpgradesManager::Instance()->HasSkill);
+    skillSlider = object->GetInChildren<SkillSlider>();
+    skillSlider->ToggleUse(false);
     BlackBackgroundPause->SetActive(false);
     ShowVideoOffer(false);
 }
@@ -66,6 +69,7 @@ void PopUpHandler::ShowSlowTimeScreen() {
 // Until the flight's first slow motion the same panel is the shop above the start circle, and has none.
 void PopUpHandler::ShowSlowTimeBackdrop() {
     BlackBackgroundPause->SetActive(true);
+    skillSlider->ToggleUse(true);
 }
 
 void PopUpHandler::OnApplicationPause(bool applicationPaused) {

@@ -2,6 +2,8 @@
 
 #include "game/gameplay/hud/StagePopUps.h"
 
+class SkillSlider;
+
 /// The screens of a stage: the HUD, slow motion, the pause with its quit confirmation, the offer to keep playing, and
 /// game over with the best score.
 class PopUpHandler final : public StagePopUps {
@@ -61,6 +63,7 @@ private:
     void Revive();
     void DoNothing() {}
 
+    Handle<SkillSlider> skillSlider;
     Handle<Object> BlackBackgroundPause;
     int price = 0; ///< of the open offer, in diamonds
     bool offerOpen = false;

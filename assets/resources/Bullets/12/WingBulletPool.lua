@@ -1,0 +1,1 @@
+return require("skills.bullets")(12, "wing")

@@ -1,0 +1,1 @@
+return require("skills.bullets")(19, "side")

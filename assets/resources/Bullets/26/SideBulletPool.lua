@@ -1,0 +1,1 @@
+return require("skills.bullets")(26, "side")
