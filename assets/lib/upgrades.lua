@@ -1,13 +1,12 @@
--- The definitions of everything that coins can improve. `all` is in order of id; `byId[id]` is one of them.
+-- The definitions of everything that coins can improve. `all` is in order of id, from 0.
 
 -- The lists of the upgrade screen. Super weapons share the guns' list.
 local PLANE, GUNS, BULLETS, SKILLS, SUPER_WEAPONS = 0, 1, 2, 3, 4
 
-local upgrades = { all = {}, byId = {}, withUses = {}, bulletBonus = {} }
+local upgrades = { all = {}, withUses = {}, bulletBonus = {} }
 
 local function define(definition)
   table.insert(upgrades.all, definition)
-  upgrades.byId[definition.Id] = definition
   if definition.PricePerItem then table.insert(upgrades.withUses, definition) end
 end
 

@@ -267,7 +267,7 @@ return function(fields)
   local holder = { name = "Skills", layer = "HeroWeapon" }
   fields.skills, fields.auras = {}, {}
   for index, build in ipairs(SKILLS) do
-    local definition = upgrades.byId[26 + index]
+    local definition = upgrades.all[27 + index]
     table.insert(holder, { name = definition.Key, build { upgradeDef = definition } })
     fields.skills[index] = "Skills/" .. definition.Key
   end
