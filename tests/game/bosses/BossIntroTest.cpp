@@ -83,4 +83,33 @@ TEST_F(BossIntroTest, ARunningBurstOfStarsMovesToTheLatestWreck) {
     EXPECT_EQ(starsAround(here + Vec3(20, 0, 0)), 6);
 }
 
+TEST_F(BossIntroTest, AStageLeftInMidDialogueDoesNotHurryTheNextOne) {
+    harness::ReachBossIntro(game, Plane, 1);
+    game.Release();
+    game.Press({360, 640});
+    ASSERT_TRUE(DialogQuillo::dialogPressed);
+    game.Open("Woods");
+    game.Step();
+    EXPECT_FALSE(DialogQuillo::dialogPressed);
+}
+
+TEST_F(BossIntroTest, AClipCanCallTheBossWithoutTheDialogue) {
+    boss = harness::ReachBossIntro(game, Plane, 1);
+    DialogQuillo::noTutorial = false;
+    game.Spawn(R"(return { name = "Intro", StartBossDialogAnimEvent {}, ClipPlayer { autoplay = true,
+        clips = { Call = { events = { { 0.1, "StartConversationBetweenBossAndQuillo" } } } } } })");
+    EXPECT_TRUE(game.RunUntil([&] { return !harness::ArmedParts(*boss).empty(); }, 10));
+}
+
+TEST_F(BossIntroTest, AClipCanDropAWholeBurstOfStarsAtOnce) {
+    game.Open("Woods");
+    for (const auto& [wreck, least, most] :
+         {std::tuple{"Turret", 5, 9}, {"Laser", 10, 14}, {"TankMainGun", 12, 16}, {"Boss", 25, 29}}) {
+        const int before = Count("StarHolder");
+        BossStars::Instance()->object->Send(fmt::format("GenerateCoinsOn{}Destroyed", wreck));
+        const int dropped = Count("StarHolder") - before;
+        EXPECT_TRUE(dropped >= least && dropped <= most) << wreck << ": " << dropped;
+    }
+}
+
 } // namespace

@@ -11,10 +11,12 @@ const Registered<DialogQuillo> registered;
 void DialogQuillo::Describe(TypeInfo<DialogQuillo>& type) {
     type.Field("letterPause", &DialogQuillo::letterPause);
     type.Operation("TypeTextQuillo", &DialogQuillo::TypeTextQuillo);
+    type.Operation("SetDialogPressed", &DialogQuillo::SetDialogPressed);
     type.Static(dialogPressed, quilloCanSpeak, noTutorial);
 }
 
 void DialogQuillo::OnStart() {
+    dialogPressed = false; // the last stage may have been left in mid-dialogue
     message = Lines::Answer(LevelGenerator::currentStage, DialogBoss::versionDialog);
     QuilloMessageText = Scenes::At("QuilloMessageText")->Require<Text>();
     QuilloMessageText->text.clear();

@@ -19,6 +19,7 @@ public:
 
 private:
     void OnStart() override;
+    static void SetDialogPressed(bool pressed) { dialogPressed = pressed; }
     Routine TypeTextQuillo();
 
     float letterPause = 0.05f;

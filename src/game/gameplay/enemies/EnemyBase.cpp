@@ -4,6 +4,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/audio/SoundManager.h"
+#include "game/gameplay/Names.h"
 #include "game/gameplay/enemies/EnemyBullet.h"
 #include "game/gameplay/enemies/EnemyDamage.h"
 #include "game/gameplay/hero/Hero.h"
@@ -54,7 +55,7 @@ void EnemyBase::OnStart() {
 }
 
 bool EnemyBase::IsHelicopter() const {
-    return object->name.find("Helicopter") != std::string::npos;
+    return NameContains(*object, "Helicopter");
 }
 
 int EnemyBase::HealthForHeroLevels() const {

@@ -1,5 +1,6 @@
 #include "game/gameplay/enemies/EnemyDamage.h"
 
+#include "game/gameplay/Names.h"
 #include "game/gameplay/stage/LevelGenerator.h"
 
 const Registered<EnemyDamage> registered;
@@ -9,13 +10,12 @@ void EnemyDamage::Describe(TypeInfo<EnemyDamage>& type) {
 }
 
 void EnemyDamage::OnStart() {
-    const auto named = [this](std::string_view part) { return object->name.find(part) != std::string::npos; };
     const int stage = LevelGenerator::currentStage;
-    if (named("Rocket")) {
+    if (NameContains(*object, "Rocket")) {
         damage += 20 * stage + 80;
-    } else if (named("LongBulletJepPack")) {
+    } else if (NameContains(*object, "LongBulletJepPack")) {
         damage += 12 * stage;
-    } else if (named("LongBullet")) {
+    } else if (NameContains(*object, "LongBullet")) {
         damage += 15 * stage;
     }
 }

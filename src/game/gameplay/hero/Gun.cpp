@@ -15,10 +15,10 @@ bool Gun::Tick() {
         return false;
     }
     fireRateCounter = 0;
-    return FireBullet();
+    return true;
 }
 
-bool Gun::FireBullet() {
+bool Gun::Launch() {
     if (bulletIndex == bulletPool->ChildCount()) bulletIndex = 0;
     const auto bullet = bulletPool->Child(bulletIndex++)->Require<PooledBullet>();
     if (bullet->available) bullet->initialized = true;

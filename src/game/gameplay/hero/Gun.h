@@ -12,15 +12,15 @@ public:
     void Load(std::string_view poolPath, int speedLevel);
     /// Lets the next Tick fire without waiting.
     void Cock() { fireRateCounter = BaseFireRate; }
-    /// A frame of shooting. Tells whether a bullet left; a gun without a pool is silent.
+    /// A frame of shooting. Tells whether a shot is due, which it never is without a pool.
     bool Tick();
+    /// Tells whether a bullet left.
+    bool Launch();
 
     Handle<Object> bulletPool;
     float fireRate = BaseFireRate; ///< seconds between shots
 
 private:
-    bool FireBullet();
-
     int bulletIndex = 0;
     float fireRateCounter = 0;
 };

@@ -161,12 +161,23 @@ void HeroController::CanSlowTime() {
 }
 
 void HeroController::Fire() {
-    if (mainGun.Tick()) {
-        SoundManager::Instance()->Play_FireBullet();
-        FlashMuzzle(*firePosition);
-    }
-    if (wingGun.Tick()) FlashMuzzle(*wingFirePosition);
-    if (sideGun.Tick()) FlashMuzzle(*sideFirePosition);
+    if (mainGun.Tick()) FireBullet();
+    if (wingGun.Tick()) FireWingBullet();
+    if (sideGun.Tick()) FireSideBullet();
+}
+
+void HeroController::FireBullet() {
+    if (!mainGun.Launch()) return;
+    SoundManager::Instance()->Play_FireBullet();
+    FlashMuzzle(*firePosition);
+}
+
+void HeroController::FireWingBullet() {
+    if (wingGun.Launch()) FlashMuzzle(*wingFirePosition);
+}
+
+void HeroController::FireSideBullet() {
+    if (sideGun.Launch()) FlashMuzzle(*sideFirePosition);
 }
 
 void HeroController::TapStartCircle() {

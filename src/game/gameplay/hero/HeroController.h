@@ -100,6 +100,9 @@ private:
     void ReturnToNormalTime();
     void ChooseControls();
     void Fire();
+    void FireBullet();
+    void FireWingBullet();
+    void FireSideBullet();
     void StartCircleDissapear();
     Routine MoveAndBlink();
 

@@ -4,7 +4,6 @@
 #include "engine/animation/ClipPlayer.h"
 #include "engine/ui/Text.h"
 #include "game/audio/SoundManager.h"
-#include "game/bosses/intro/DialogQuillo.h"
 #include "game/gameplay/hero/PlaneManager.h"
 #include "game/gameplay/hero/QuilloPlane.h"
 #include "game/gameplay/hud/Interface.h"
@@ -25,6 +24,10 @@ constexpr int StagePrice = 50;
 constexpr std::string_view Offer = "KeepPlayingPopUp/AnimationHolder/PopUpHolder/AnimationHolder";
 constexpr std::string_view NoVideoMessage = "KeepPlayingPopUp/AnimationHolder/PopUpHolderNoVideo/AnimationHolder";
 constexpr std::string_view QuitMessage = "PausePopUp/AnimationHolder/PopUpHolderConfirmationMessage/AnimationHolder";
+
+void HurryDialogue(bool hurried) {
+    Scenes::At("QuilloDialogHolder/AnimationHolder")->Send("SetDialogPressed", hurried);
+}
 
 } // namespace
 
@@ -222,12 +225,12 @@ void PopUpHandler::ResetGameState() {
 }
 
 void PopUpHandler::SpeedUpDialog() {
-    DialogQuillo::dialogPressed = true;
+    HurryDialogue(true);
     PlaneManager::Instance()->gameActive = false;
 }
 
 void PopUpHandler::NormalDialog() {
-    DialogQuillo::dialogPressed = false;
+    HurryDialogue(false);
     const auto controller = PlaneManager::Instance();
     controller->gameActive = controller->CanBeControlled();
 }

@@ -57,11 +57,15 @@ void StagePopUps::ShowPauseScreen() {
 
 void StagePopUps::ResumeGameFromPause() {
     if (!paused || leaving) return;
-    SetPaused(false);
-    ShowPanel(slowTimeMenu);
+    ResumeFromPause();
     PopupType() = Popup::SlowMotion;
     Time::SetScale(HeroController::SlowTimeScale);
     OnResumedFromPause();
+}
+
+void StagePopUps::ResumeFromPause() {
+    SetPaused(false);
+    ShowPanel(slowTimeMenu);
 }
 
 void StagePopUps::ResumeGame() {
@@ -101,25 +105,38 @@ void StagePopUps::ShowGameOverScreen() {
 }
 
 void StagePopUps::LoadMainScene() {
-    Leave("Bootstrap");
+    if (!leaving) StartRoutine(LoadMain());
+}
+
+Routine StagePopUps::LoadMain() {
+    return CloseDoorAndLoad("Bootstrap");
 }
 
 void StagePopUps::RestartGame() {
-    if (!leaving) isRestart = true;
-    Leave("Woods");
+    if (!leaving) StartRoutine(Restart());
+}
+
+Routine StagePopUps::Restart() {
+    isRestart = true;
+    return CloseDoorAndLoad("Woods");
 }
 
 void StagePopUps::Leave(std::string scene) {
-    if (!std::exchange(leaving, true)) StartRoutine(CloseDoorAndLoad(std::move(scene)));
+    if (!leaving) StartRoutine(CloseDoorAndLoad(std::move(scene)));
+}
+
+void StagePopUps::CloseDoor() {
+    const Handle<Object> door = HeroController::Instance()->guiCamera->object->At("LoadingHolder")->Child(0);
+    door->Require<ClipPlayer>()->Play("LoadingArrivalNewDoor");
 }
 
 Routine StagePopUps::CloseDoorAndLoad(std::string scene) {
+    leaving = true;
     Time::SetScale(1);
     const Handle<Hero> hero = Hero::Instance();
     hero->object->Require<Collider>()->enabled = false;
     hero->invincible = true;
-    const Handle<Object> door = HeroController::Instance()->guiCamera->object->At("LoadingHolder")->Child(0);
-    door->Require<ClipPlayer>()->Play("LoadingArrivalNewDoor");
+    CloseDoor();
     SoundManager::Instance()->Play_DoorClosing();
 
     co_await RealSeconds(2);

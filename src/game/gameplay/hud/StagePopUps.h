@@ -44,6 +44,7 @@ public:
     void RestartGame();
     /// Closes the loading door and then loads a scene. Only the first call counts.
     void Leave(std::string scene);
+    static void CloseDoor();
     bool IsLeaving() const { return leaving; }
 
     bool bossDestroyed = false;
@@ -69,6 +70,9 @@ protected:
     bool paused = false;
 
 private:
+    void ResumeFromPause();
+    Routine LoadMain();
+    Routine Restart();
     Routine CloseDoorAndLoad(std::string scene);
 
     static inline Handle<StagePopUps> instance;

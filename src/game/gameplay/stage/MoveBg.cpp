@@ -1,6 +1,7 @@
 #include "game/gameplay/stage/MoveBg.h"
 
 #include "engine/render/Camera.h"
+#include "game/gameplay/Names.h"
 #include "game/gameplay/stage/GameManager.h"
 #include "game/gameplay/stage/LevelGenerator.h"
 
@@ -43,7 +44,7 @@ void MoveBg::Pass() {
     if (passed + 2 == generator.terenaUPocetku) {
         if (!scroller.bossTime) generator.RepositionTerrainForBoss(stageSelected);
         scroller.bossTime = true;
-    } else if (object->name.find("Bridge") != std::string::npos) {
+    } else if (NameContains(*object, "Bridge")) {
         generator.SummonBoss();
     } else if (passed == generator.terenaUPocetku && !hasBridge) {
         generator.SummonBoss();

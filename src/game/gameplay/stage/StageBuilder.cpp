@@ -4,6 +4,7 @@
 #include "engine/render/Camera.h"
 #include "game/audio/SoundManager.h"
 #include "game/gameplay/hero/HeroController.h"
+#include "game/gameplay/hud/StagePopUps.h"
 
 namespace {
 
@@ -12,17 +13,6 @@ constexpr Vec3 BossWaitingPlace{0, -50, -30};
 
 /// The terrain types that decide on a bridge. Bosses are fought over the two open kinds.
 enum TerrainKind { OpenLand, LandToWater, OpenWater, Land, Water, WaterToLand };
-
-/// The name of the bridge from a piece of type `end` to the boss's ground; empty when none is laid.
-std::string_view BridgeFor(MoveBg::stage look, int end, int bossGround) {
-    const bool woods = look == MoveBg::stage::woods;
-    if (!woods && look != MoveBg::stage::darkWoods) return {};
-    const bool fromLand = end == OpenLand || end == Land || (woods && end == WaterToLand);
-    const bool fromWater = woods && (end == LandToWater || end == OpenWater || end == Water);
-    if (fromLand && bossGround == OpenWater) return "TerrainBossBridge";
-    if (fromWater && bossGround == OpenLand) return "TerrainBossBridge2";
-    return {};
-}
 
 } // namespace
 
@@ -46,22 +36,35 @@ void StageBuilder::RepositionTerrain() {
         return !piece.notAvailableUntilBoss && piece.CanFollow(*activeTerrain);
     };
     for (int i = 1; i < terenaUPocetku; ++i) {
-        const Handle<MoveBg> free = DrawPiece([&](const MoveBg& piece) { return piece.isAvailable && fits(piece); });
-        Attach(free ? *free : *DrawPiece(fits)->object->Instantiate()->Require<MoveBg>());
+        PopulateAvailableTerrainIndexes([&](const MoveBg& piece) { return piece.isAvailable && fits(piece); });
+        availableTerrainIndexes.empty() ? HandleNoAvailableTerrains(fits) : HandleAvailableTerrains();
     }
 }
 
 void StageBuilder::RepositionSingleTerrainForBoss() {
-    Attach(*DrawPiece([this](const MoveBg& piece) {
+    PopulateAvailableTerrainIndexes([this](const MoveBg& piece) {
         const int wanted = currentBossAvailableTerrainType;
         return piece.isAvailable &&
                (wanted == AnyTerrainType ? piece.CanFollow(*activeTerrain) : piece.TerrainType == wanted);
-    }));
+    });
+    HandleAvailableTerrains();
 }
 
 void StageBuilder::RepositionTerrainForBoss(MoveBg::stage look) {
-    const std::string_view bridge = BridgeFor(look, activeTerrain->TerrainType, currentBossAvailableTerrainType);
-    if (!bridge.empty()) SetBossBridge(bridge);
+    if (look == MoveBg::stage::woods) HandleWoodsStage(activeTerrain->TerrainType);
+    if (look == MoveBg::stage::darkWoods) HandleDarkWoodsStage(activeTerrain->TerrainType);
+}
+
+void StageBuilder::HandleWoodsStage(int end) {
+    if (end == OpenLand || end == Land || end == WaterToLand) {
+        if (currentBossAvailableTerrainType == OpenWater) SetBossBridge("TerrainBossBridge");
+    } else if (end == LandToWater || end == OpenWater || end == Water) {
+        if (currentBossAvailableTerrainType == OpenLand) SetBossBridge("TerrainBossBridge2");
+    }
+}
+
+void StageBuilder::HandleDarkWoodsStage(int end) {
+    if (end == OpenLand || end == Land) HandleWoodsStage(end);
 }
 
 void StageBuilder::SetBossBridge(std::string_view name) {
@@ -69,14 +72,26 @@ void StageBuilder::SetBossBridge(std::string_view name) {
     MoveBg::hasBridge = true;
 }
 
-Handle<MoveBg> StageBuilder::DrawPiece(const std::function<bool(const MoveBg&)>& fits) const {
-    std::vector<Handle<MoveBg>> candidates;
-    object->ForEachChild([&](const Object& child) {
-        const Handle<MoveBg> piece = child.Require<MoveBg>();
-        if (Stage() >= piece->minimumStage && fits(*piece)) candidates.push_back(piece);
-    });
-    if (candidates.empty()) return {};
-    return candidates[Random::Range(0, static_cast<int>(candidates.size()))];
+void StageBuilder::PopulateAvailableTerrainIndexes(const PieceTest& fits) {
+    availableTerrainIndexes.clear();
+    for (int index = 0; index < object->ChildCount(); ++index) {
+        const MoveBg& piece = *object->Child(index)->Require<MoveBg>();
+        if (Stage() >= piece.minimumStage && fits(piece)) availableTerrainIndexes.push_back(index);
+    }
+}
+
+void StageBuilder::HandleAvailableTerrains() {
+    Attach(*DrawPiece()->Require<MoveBg>());
+}
+
+void StageBuilder::HandleNoAvailableTerrains(const PieceTest& fits) {
+    PopulateAvailableTerrainIndexes(fits);
+    Attach(*DrawPiece()->Instantiate()->Require<MoveBg>());
+}
+
+Handle<Object> StageBuilder::DrawPiece() const {
+    if (availableTerrainIndexes.empty()) return {};
+    return object->Child(availableTerrainIndexes[Random::Range(0, static_cast<int>(availableTerrainIndexes.size()))]);
 }
 
 void StageBuilder::Attach(MoveBg& piece) {
@@ -124,8 +139,7 @@ void StageBuilder::DestroyTerrains() {
 
 Routine StageBuilder::DestroyTerrainCoroutine() {
     co_await Seconds(2);
-    const Handle<Object> door = HeroController::Instance()->guiCamera->object->At("LoadingHolder")->Child(0);
-    door->Require<ClipPlayer>()->Play("LoadingArrivalNewDoor");
+    StagePopUps::CloseDoor();
     co_await Seconds(2);
     MoveBg::hasBridge = false;
     Scenes::Load(PrepareNextStage());

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string_view>
+#include <vector>
 
 #include "game/gameplay/stage/MoveBg.h"
 
@@ -56,11 +57,25 @@ protected:
     Handle<MoveBg> activeTerrain; ///< the end of the chain
 
 private:
-    /// A random one of the pieces that this stage may use and that `fits`; empty when there is none.
-    Handle<MoveBg> DrawPiece(const std::function<bool(const MoveBg&)>& fits) const;
+    using PieceTest = std::function<bool(const MoveBg&)>;
+
+    /// Lists the pieces that this stage may use and that pass a test.
+    void PopulateAvailableTerrainIndexes(const PieceTest& fits);
+    /// Attaches one of the listed pieces.
+    void HandleAvailableTerrains();
+    /// Attaches a copy of a piece that fits, as all of them are in the chain already.
+    void HandleNoAvailableTerrains(const PieceTest& fits);
+    /// A random one of the listed pieces; empty when there is none.
+    Handle<Object> DrawPiece() const;
     void Attach(MoveBg& piece);
+
+    // The bridge, if any, from a piece of type `end` to the boss's ground.
+    void HandleWoodsStage(int end);
+    void HandleDarkWoodsStage(int end);
     void SetBossBridge(std::string_view name);
     void SpawnBoss(std::string_view holder, int& level);
 
     static inline Handle<StageBuilder> instance;
+
+    std::vector<int> availableTerrainIndexes; ///< the children that may be attached next
 };

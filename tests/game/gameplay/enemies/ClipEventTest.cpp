@@ -26,6 +26,7 @@ TEST_F(ClipEventTest, CloudsAreHeardAtACheckpointOrByANewPlayer) {
         LogoGlow::Clouds();
         return SoundManager::Instance()->cloudsPassing->IsPlaying();
     };
+    Store::Erase("TutorialCompleted");
     EXPECT_TRUE(heard(false));
     Store::SetInt("TutorialCompleted", 1);
     EXPECT_FALSE(heard(false));
@@ -59,6 +60,17 @@ TEST_F(ClipEventTest, SelfActingComponentsScrollAPictureAndClearAwayWhatLeftTheV
     EXPECT_TRUE(holder);
     game.Run(0.2f);
     EXPECT_FALSE(holder);
+}
+
+TEST_F(ClipEventTest, AClipSwitchesItsObjectOrItsParentOff) {
+    for (const std::string_view event : {"DisableObject", "DisableParentObject"}) {
+        const Handle<Object> holder = game.Spawn(fmt::format(R"(return {{ name = "Holder", {{ name = "Puff",
+            AnimEvents {{}}, ClipPlayer {{ autoplay = true, clips = {{ Fade = {{ events = {{ {{ 0.1, "{}" }} }} }} }} }} }} }})",
+                                                             event));
+        game.Run(0.2f);
+        EXPECT_FALSE(holder->Child(0)->IsActive());
+        EXPECT_EQ(holder->IsActive(), event == "DisableObject");
+    }
 }
 
 } // namespace

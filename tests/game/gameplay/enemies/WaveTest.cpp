@@ -3,6 +3,7 @@
 #include "EnemyFixture.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/SpriteRenderer.h"
+#include "game/gameplay/enemies/EnemyDamage.h"
 #include "game/gameplay/enemies/waves/SetEnemyWave.h"
 
 namespace {
@@ -75,6 +76,27 @@ TEST_F(WaveTest, EveryWaveClearsAwayWhenItsEnemiesAreShotDownAtAnyMoment) {
             for (std::size_t i = 0; i < enemies.size(); ++i) {
                 const bool due = seconds > firstKill + 0.3f * static_cast<float>(i);
                 if (due && enemies[i] && enemies[i]->object->IsActive()) Kill(enemies[i]);
+            }
+        });
+    }
+}
+
+TEST_F(WaveTest, EveryWaveClearsAwayWhenTheHeroFliesIntoAllThatItSends) {
+    for (const bool shielded : {false, true}) {
+        Open();
+        Plane()->invincible = true;
+        int frame = 0;
+        PlayEveryWave([&](const std::vector<Handle<Enemy>>& /*enemies*/, float seconds) {
+            if (seconds < 2 || ++frame % 15 != 0) return;
+            Controller()->gameActive = false;
+            Plane()->object->Require<Collider>()->enabled = true;
+            Plane()->shield.active = shielded;
+            Plane()->shield.field->SetActive(shielded);
+            for (const Handle<EnemyDamage>& shot : Scenes::FindAllByType<EnemyDamage>()) {
+                const Handle<Collider> sting = shot->object->Get<Collider>();
+                const Vec2 place = shot->object->Position();
+                if (sting && sting->IsRunning() && Camera::Main()->ViewRect().Contains(place))
+                    Plane()->object->SetPosition({place, Plane()->object->Position().z});
             }
         });
     }

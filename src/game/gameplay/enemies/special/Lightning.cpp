@@ -66,11 +66,11 @@ void TeslaEnemy1::OnLateUpdate() {
 
 void AirLavirint::OnStart() {
     for (const Handle<Object>& wall : object->Children()) {
-        std::vector<Vec2> vertices;
+        std::vector<Vec2> newVerticies;
         for (int k = 0; k < wall->ChildCount(); ++k) {
             if (k + 1 < wall->ChildCount()) Join(*wall->Child(k), *wall->Child(k + 1));
-            vertices.emplace_back(wall->Child(k)->LocalPosition());
+            newVerticies.emplace_back(wall->Child(k)->LocalPosition());
         }
-        wall->Require<EdgeCollider>()->points = std::move(vertices);
+        wall->Require<EdgeCollider>()->points = std::move(newVerticies);
     }
 }
