@@ -82,10 +82,13 @@ protected:
 };
 
 TEST_F(DesktopTest, TheRealGameDrawsQuietlyAndSavesWhenAskedToEnd) {
-    const Process server(fmt::format("Xvfb -displayfd 1 -nolisten tcp -screen 0 180x320x24 -fbdir '{}'", folder),
-                         folder + "/display");
-    ASSERT_TRUE(Eventually([&] { return server.Output().ends_with('\n'); }));
-    Process game = Launch("DISPLAY=:" + std::to_string(std::stoi(server.Output())), "--size 180x320");
+    // The display's number gets a file of its own, since the server also complains about each number that is taken.
+    const std::string number = folder + "/display";
+    const Process server(
+        fmt::format("Xvfb -displayfd 3 -nolisten tcp -screen 0 180x320x24 -fbdir '{}' 3>'{}'", folder, number),
+        folder + "/server");
+    ASSERT_TRUE(Eventually([&] { return engine::FileExists(number) && engine::ReadFile(number).ends_with('\n'); }));
+    Process game = Launch("DISPLAY=:" + std::to_string(std::stoi(engine::ReadFile(number))), "--size 180x320");
     EXPECT_TRUE(Eventually([&] { return CountColours(folder + "/Xvfb_screen0") > 1000; }));
 
     EXPECT_EQ(game.End(SIGTERM), 0);
