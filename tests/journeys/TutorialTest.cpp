@@ -147,12 +147,16 @@ TEST_F(TutorialJourney, ZezuzeTalksFightsAndEndsItWhereverTheHeroHides) {
     }
 }
 
-TEST_F(TutorialJourney, DISABLED_APlayerWhoOnlyHoldsStillLivesToSeeTheSecretWeapon) {
+TEST_F(TutorialJourney, ANewcomerWhoWeavesBlindlyLivesToSeeTheSecretWeapon) {
     TakeOff();
     game.Run(30);
     Tap(ShopButton("Blades", "ButtonUse"));
     game.Press(harness::StartCirclePoint());
-    ASSERT_TRUE(game.RunUntil([&] { return hero.health == 0; }, 75));
+    const auto weaveUntilDead = [&] {
+        Input::Move({360 + 180 * std::sin(Clock()), 240});
+        return hero.health == 0;
+    };
+    ASSERT_TRUE(game.RunUntil(weaveUntilDead, 75));
     EXPECT_TRUE(IsShown("BombCloud")) << Clock();
 }
 

@@ -68,6 +68,7 @@ Workshop.__index = Workshop
 ---   body     the name under which parts refer to their body
 ---   bullet   the class of its turrets' bullets, if not the usual one
 ---   pilotSprite  who is seen in it, if not the stage's boss
+---   laserSeconds  how long its laser guns burn, if not the usual time
 function kit.workshop(options)
   return setmetatable(options, Workshop)
 end
@@ -291,7 +292,7 @@ function Workshop:laserMount(options)
   kit.with(damaged, { self:sprite("GunWreck", "boss-guns/laser-wreck", kit.GUN, { position = offset, rotation = 14 }) })
   return kit.with(mount, {
     ClipPlayer { clips = { LaserGunFire = kit.laserShot("Normal/" .. options.name .. "/Warning", 1.1) } },
-    FireLaserEvent { Laser = "Laser" },
+    FireLaserEvent { Laser = "Laser", LaserDuration = self.laserSeconds },
     kit.laser({ offset[1], offset[2] + kit.at(0, 84)[2] }),
     kit.blast("large", 0.8),
   })

@@ -231,13 +231,13 @@ local CLASSES = {
   WingTurret = WingTurret, WingLaserGun = WingLaserGun, MainGun = MainGun,
 }
 
---- The plane of a level, 1 to 3. `options` can replace its `name`, `paint`, `weapon`, `pilotSprite`, `bullet` class,
---- the other `classes`, its `arrivalName` and `arrival` clip, and add to the fields of its `body`.
+--- The plane of a level, 1 to 3. `options` can replace its `name`, `paint`, `weapon`, `pilotSprite`, `laserSeconds`,
+--- `bullet` class, the other `classes`, its `arrivalName` and `arrival` clip, and add to the fields of its `body`.
 function plane.template(level, options)
   options = with(with({ name = "BossPlaneHOLDER" .. level, classes = CLASSES }, plane.LEVELS[level]), options)
   local shop = kit.workshop {
     name = options.name, layer = "Default", paint = options.paint, body = "bossPlane", classes = options.classes,
-    bullet = options.bullet, pilotSprite = options.pilotSprite,
+    bullet = options.bullet, pilotSprite = options.pilotSprite, laserSeconds = options.laserSeconds,
   }
   local left, right = table.unpack(kit.SIDES)
   local arrivalName = options.arrivalName or "BossPlaneArrival"

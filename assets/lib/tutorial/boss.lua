@@ -68,13 +68,12 @@ end
 
 return kit.with(plane.template(2, {
   name = "BossPlaneHOLDER_Ultimate", paint = "#5a5478", weapon = "1_Waves", pilotSprite = "boss-guns/pilot-zezuze",
-  bullet = Tut_SmallWingTurretBullet, arrivalName = "Tut_BossPlaneArrival", arrival = ARRIVAL,
+  bullet = Tut_SmallWingTurretBullet, arrivalName = "Tut_BossPlaneArrival", arrival = ARRIVAL, laserSeconds = 0.55,
   classes = {
     BossPlane = Tut_BossPlane, BossReady = Tut_BossReady, SmallWingTurret = Tut_SmallWingTurret, TailGun = Tut_TailGun,
     WingTurret = Tut_WingTurret, WingLaserGun = Tut_WingLaserGun, MainGun = Tut_MainGun,
   },
-  -- A newcomer soon silences the tail laser, and is kept busy by its turrets until the end. The whole plane takes guns
-  -- from the hangar.
+  -- A newcomer is to outlive its guns and meet the bomb. To shoot it down in time takes guns from the hangar.
   body = {
     bossSecretWeapon = "SecretWeapon", smallWingTurretHealth = 3400, tailGunHealth = 100, wingTurretLargeHealth = 2000,
     wingLaserGunSmallHealth = 1500, mainGunHealth = 4000,
