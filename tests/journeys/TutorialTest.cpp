@@ -214,6 +214,7 @@ TEST_F(TutorialJourney, BeatingZezuzeClearsTheStageAndBeginsACleanRun) {
     EXPECT_FALSE(IsShown("CheckpointHolder"));
     EXPECT_FALSE(Store::Has("MaxStage"));
     EXPECT_EQ(HeroStateRecord::Read().stars, hero.stars);
+    Tap("PauseButton"); // a pause from here on could be shut in behind the door
     ASSERT_TRUE(game.RunUntil([] { return Scenes::ActiveIndex() >= 2; }, 5));
     game.Release();
     ExpectCleanRun();

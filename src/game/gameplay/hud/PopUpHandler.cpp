@@ -79,10 +79,6 @@ void PopUpHandler::OnApplicationPause(bool applicationPaused) {
     if (applicationPaused && isGameStarted && !progressQuit) ShowPauseScreen();
 }
 
-void PopUpHandler::ShowPauseScreen() {
-    if (!LevelGenerator::Instance()->stageCleared) StagePopUps::ShowPauseScreen();
-}
-
 void PopUpHandler::OnResumedFromPause() {
     if (GameManager::canMove) ShowSlowTimeBackdrop();
     SoundManager::Instance()->Play_ButtonClick();

@@ -20,7 +20,6 @@ public:
     bool& GameStarted() override { return gameStarted; }
 
     void ShowSlowTimeScreen() override;
-    void ShowPauseScreen() override;
     void OpenConfirmationMessagePopup();
     void CloseConfirmationMessagePopup();
     void OnApplicationPause(bool applicationPaused) override;

@@ -8,6 +8,7 @@
 #include "game/gameplay/hero/Hero.h"
 #include "game/gameplay/hero/HeroController.h"
 #include "game/gameplay/hud/TimeControl.h"
+#include "game/gameplay/stage/StageBuilder.h"
 
 void StagePopUps::Describe(TypeInfo<StagePopUps>& type) {
     type.Field("resume", &StagePopUps::resume);
@@ -48,7 +49,7 @@ void StagePopUps::ShowMenu() {
 }
 
 void StagePopUps::ShowPauseScreen() {
-    if (paused || leaving || Hero::Instance()->IsDead()) return;
+    if (paused || leaving || StageBuilder::Instance()->stageCleared || Hero::Instance()->IsDead()) return;
     SetPaused(true);
     ShowPanel(pauseMenu);
     PopupType() = Popup::Pause;

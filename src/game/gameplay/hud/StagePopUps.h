@@ -29,7 +29,7 @@ public:
     /// Shows the HUD.
     void ShowMenu();
     virtual void ShowSlowTimeScreen() = 0;
-    virtual void ShowPauseScreen();
+    void ShowPauseScreen();
     /// Goes on in slow motion, which the next touch ends.
     void ResumeGameFromPause();
     virtual void ResumeGame();

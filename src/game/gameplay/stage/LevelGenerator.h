@@ -29,8 +29,6 @@ public:
     static inline bool checkpoint = false;
     static inline SceneBag levels;
 
-    bool stageCleared = false;
-
 private:
     void OnStart() override;
     static void InitializeBackgrounds();

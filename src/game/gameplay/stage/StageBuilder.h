@@ -41,6 +41,7 @@ public:
     int currentBossAvailableTerrainType = AnyTerrainType;
     int currentBossCameraOffsetY = 0;
     Handle<Object> warpZonePrefab;
+    bool stageCleared = false;
 
 protected:
     enum class BossKind { Tank, Plane, Ship };

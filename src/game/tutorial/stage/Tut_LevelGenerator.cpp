@@ -34,6 +34,7 @@ void Tut_LevelGenerator::Describe(TypeInfo<Tut_LevelGenerator>& type) {
 }
 
 void Tut_LevelGenerator::StageClear() {
+    stageCleared = true;
     SoundManager::Instance()->Play_StageClear();
     const int max = MaxStage::Read();
     Scenes::At("CheckpointHolder")
