@@ -59,7 +59,7 @@ TEST_F(StageScreensTest, AfterAnyPauseEvenTheShortestTouchRestoresNormalTime) {
         EXPECT_EQ(Time::Scale(), 0) << moment;
         TapWidget(game, "ResumeButton");
         game.Run(0.3f);
-        game.Tap({60, 700});
+        game.Tap({60, 240}); // clear of the skill bar and the start circle
         game.Run(0.3f);
         EXPECT_EQ(Time::Scale(), 1) << moment;
     }
