@@ -44,14 +44,14 @@ function pickups.star(destroyer)
   }
 end
 
--- The hero knows a power-up by its name. It is gone a moment after it has left the view.
+-- The hero knows a power-up by its name. Like a star, it is removed once it has been left behind.
 function pickups.powerUp(kind, picture)
   return {
     name = "PowerUp_" .. kind, layer = "Pickup",
     CircleCollider { radius = 1.9 },
     {
       name = "AnimationHolder",
-      sprite("rays", 1), AutoDestroy {},
+      sprite("rays", 1),
       ClipPlayer {
         default = "PowerUpArrival",
         clips = {
@@ -70,7 +70,7 @@ function pickups.powerUp(kind, picture)
           },
         },
       },
-      { name = "Badge", sprite("power-up-" .. picture, 2) },
+      { name = "Badge", sprite("power-up-" .. picture, 2), StarDestroyer {} },
       glint,
     },
   }

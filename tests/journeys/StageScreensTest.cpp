@@ -71,6 +71,10 @@ TEST_F(StageScreensTest, LosingFocusPausesOnlyAFlightThatGoesOn) {
     EXPECT_EQ(Time::Scale(), 1) << "before the first touch";
 
     harness::StartFlight(game);
+    PopUpHandler::Instance()->ProgresQuitChange(true);
+    LoseFocus();
+    EXPECT_GT(Time::Scale(), 0) << "while it is told not to";
+    PopUpHandler::Instance()->ProgresQuitChange(false);
     LoseFocus();
     EXPECT_EQ(Time::Scale(), 0);
 

@@ -1,5 +1,6 @@
 #include "engine/physics/Collider.h"
 #include "game/bosses/BossTest.h"
+#include "game/bosses/parts/BossMainGun.h"
 #include "game/bosses/weapons/MainGunFireEvent.h"
 #include "game/bosses/weapons/TurretBullet.h"
 #include "game/gameplay/enemies/EnemyDamage.h"
@@ -177,6 +178,19 @@ TEST_F(BossPartTest, TheMainGunOutlastsADeadHero) {
     Hero::Instance()->NewPlane();
     gun->TakeDamage(1);
     EXPECT_TRUE(gun->IsDestroyed());
+}
+
+TEST_F(BossPartTest, AClipCanHideAnyPartAndShowItAgain) {
+    for (const int kind : {Plane, Ship, Tank}) {
+        Meet(kind, 3);
+        for (const Handle<BossPart>& part : boss->object->GetAllInChildren<BossPart>()) {
+            const Handle<Object> look = part.As<BossMainGun>() ? part->object->At("Gun") : part->object;
+            part->object->Send("HideTurret");
+            EXPECT_FALSE(look->IsActive()) << look->Path();
+            part->object->Send("ShowTurret");
+            EXPECT_TRUE(look->IsActive()) << look->Path();
+        }
+    }
 }
 
 } // namespace

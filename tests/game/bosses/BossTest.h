@@ -3,6 +3,7 @@
 #include "game/gameplay/hero/Hero.h"
 #include "game/gameplay/hero/HeroController.h"
 #include "harness/BossFight.h"
+#include "support/Count.h"
 #include "support/GameTest.h"
 
 /// A test in a real stage, against its boss.
@@ -18,15 +19,6 @@ protected:
     static Handle<BossPart> Part(std::string_view name) { return Scenes::At(name)->Require<BossPart>(); }
     static void Destroy(std::string_view name) { Part(name)->TakeDamage(Part(name)->health); }
     static bool Shows(std::string_view path) { return Scenes::At(path)->IsActive(); }
-
-    /// How many objects of that name are in play.
-    static int Count(std::string_view name) {
-        int count = 0;
-        for (const Handle<Object>& root : Scenes::AllRoots()) {
-            root->Walk([&](const Object& each) { count += each.name == name && each.IsActive() ? 1 : 0; });
-        }
-        return count;
-    }
 
     /// Puts one of the hero's weapons on an object.
     Handle<Object> Strike(std::string_view tag, const Object& target) {

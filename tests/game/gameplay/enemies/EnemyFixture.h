@@ -5,6 +5,7 @@
 #include "game/gameplay/enemies/Enemy.h"
 #include "game/gameplay/enemies/EnemyBullet.h"
 #include "harness/Waves.h"
+#include "support/Count.h"
 #include "support/FlightTest.h"
 
 /// A stage that waits at its start: nothing scrolls, the hero holds his fire, and the camera is at y = 0.
@@ -32,15 +33,6 @@ protected:
     Handle<Object> Send(std::string_view wave) { return harness::SendWave(fmt::format("EnemyWaves/{}", wave)); }
 
     static void Kill(Handle<Enemy> enemy) { enemy->TakeDamage(enemy->health + 1); }
-
-    /// The active objects of a name.
-    static int Count(std::string_view name) {
-        int count = 0;
-        for (const Handle<Object>& root : Scenes::AllRoots()) {
-            root->Walk([&](const Object& each) { count += each.IsActive() && each.name == name ? 1 : 0; });
-        }
-        return count;
-    }
 
     static int BulletsInFlight() {
         return static_cast<int>(

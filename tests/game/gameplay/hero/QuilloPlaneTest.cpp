@@ -157,6 +157,14 @@ TEST_F(QuilloPlaneTest, TheMagnetPullsStarsInAndWhatIsMissedIsRemoved) {
     EXPECT_EQ(hero.stars, 1);
 }
 
+TEST_F(QuilloPlaneTest, APowerUpThatTheCameraPansAwayFromIsStillThereWhenItComesBack) {
+    TakeOff();
+    const Handle<Object> powerUp = Drop("Collectables/PowerUp_Health", {14, 25});
+    Controller()->steering.cameraParent->SetLocalPosition({Controller()->steering.cameraMin, 0, -70});
+    game.Run(2);
+    EXPECT_TRUE(powerUp);
+}
+
 TEST_F(QuilloPlaneTest, StarsReachTheWalletOnceAndSpentCoinsStaySpent) {
     Store::SetInt("CURRENT_COIN", 100);
     Store::SetInt("CURRENT_DIAMOND", 100);
