@@ -50,7 +50,7 @@ function parts.trail(sprite, color, size, rate)
 end
 
 function parts.glow(color, size)
-  return { name = "Glow", scale = size, parts.sprite("glow", 0, { color = color, additive = true }) }
+  return { name = "Glow", scale = size, parts.sprite("glow", 0, { color = color .. "90", additive = true }) }
 end
 
 return parts
