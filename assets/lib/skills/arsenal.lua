@@ -4,7 +4,8 @@ local upgrades = require "upgrades"
 
 local FIRE, ICE, STORM, GOLD, LEAF, STEEL = "#ff9420", "#8fe8ff", "#b48cff", "#ffe45c", "#b6f74a", "#6fb6ff"
 
--- A thing that hits. `o` has its sprite, color, radius, scale, `pierces`, `trail`, `spin`, and lists more components.
+-- A thing that hits. `o` has its sprite, color, radius, scale, `pierces`, `trail`, `spin`, and lists more components
+-- and children.
 local function projectile(o)
   local scale = o.scale or 1
   return {
@@ -78,8 +79,9 @@ local function choreography(fields, count, look, tracks)
   fields.animator, fields.bullets = ".", {}
   for index = 1, count do
     local name = "Piece" .. index
-    local piece = { name = name, pierces = true, active = false, BulletBehaviour { damageSource = "." } }
-    for key, value in pairs(look(index)) do piece[key] = value end
+    local piece = look(index)
+    piece.name, piece.pierces, piece.active = name, true, false
+    table.insert(piece, BulletBehaviour { damageSource = "." })
     objects[index], fields.bullets[index] = projectile(piece), name
     for _, track in ipairs(tracks(name, index)) do table.insert(clip, track) end
   end
@@ -93,14 +95,15 @@ end
 ------------------------------------------------------------------------------------------------------------ The skills
 
 local function quillStorm(fields)
-  return threeGuns(fields, shot { sprite = "golden-quill", color = GOLD, speed = 55 }, 0.07,
+  return threeGuns(fields, shot { sprite = "golden-quill", color = GOLD, speed = 55, scale = 1.25, parts.tail("#fff4b0", 0.9, 3.6) }, 0.07,
     { { 0, 2 }, { -1.4, 1.4, 10, delay = 0.035 }, { 1.4, 1.4, -10, delay = 0.035 } })
 end
 
 local function fireFan(fields)
   local places = {}
   for lane = -2, 2 do table.insert(places, { -0.5 * lane, 1.8, 0, mod = 22 * lane }) end
-  return manyGuns(fields, shot { sprite = "fireball", color = FIRE, speed = 32, scale = 1.5, radius = 0.9, curves = true, trail = "glow" },
+  return manyGuns(fields,
+    shot { sprite = "fireball", color = FIRE, speed = 32, scale = 1.5, radius = 0.9, curves = true, parts.tail("#ffb428", 1.7, 6) },
     0.26, places)
 end
 
@@ -108,10 +111,23 @@ end
 local function iceBomb(fields)
   local ROUND, FLIGHT, RANGE = 1.4, 0.5, 15
   fields.duration = 3 * ROUND
-  return choreography(fields, 13,
+  local blast = {
+    name = "Blast", position = { 0, RANGE }, active = false,
+    parts.particles {
+      sprites = { "snowflake" }, burst = 16, speed = { 6, 20 }, drag = 3, size = { 0.4, 0.9 }, startLifetime = { 0.5, 0.8 },
+      spin = { -200, 200 },
+    },
+    { name = "Crystal", parts.particles {
+      sprites = { "snowflake" }, burst = 1, size = 4.5, startLifetime = 0.7, spin = 60, sizeOverLife = { 0.2, 0.9, 1, 1 },
+    } },
+    { name = "Wave", parts.particles {
+      sprites = { "aura" }, burst = 1, color = ICE, size = 3, startLifetime = 0.5, sizeOverLife = { 0.1, 0.7, 1 }, sortingOrder = 0,
+    } },
+  }
+  local bombs = choreography(fields, 13,
     function(index)
       if index == 13 then return { sprite = "snow-moon", color = ICE, scale = 2.2, radius = 1.5, spin = 0.6, trail = "mote" } end
-      return { sprite = "icicle", color = ICE, scale = 1.3, radius = 1, trail = "mote" }
+      return { sprite = "icicle", color = ICE, scale = 1.3, radius = 1, parts.tail("#dcf8ff", 1.1, 5) }
     end,
     function(name, index)
       local active, position = { name, "active", { 0, false } }, { name, "position" }
@@ -123,28 +139,37 @@ local function iceBomb(fields)
         table.insert(position, { round * ROUND + start, from, "Step" })
         table.insert(position, { round * ROUND + stop, to, "OutQuad" })
       end
-      return { active, position, { name, "rotation", { 0, 30 * index } } }
+      local tracks = { active, position, { name, "rotation", { 0, 30 * index } } }
+      -- The blast lasts as long as the shards do.
+      if index == 1 then table.insert(tracks, { "Blast", "active", table.unpack(active, 3) }) end
+      return tracks
     end)
+  return { bombs, blast }
 end
 
 local function dragonBreath(fields)
-  local function flames(name, sprite, size, order, more)
-    return { name = name, position = { 0, 2 }, parts.particles {
-      sprites = { sprite }, loop = true, rate = 70, spread = 30, speed = { 24, 32 }, startLifetime = { 0.45, 0.6 }, size = size,
-      rotation = { -25, 25 }, sizeOverLife = { 0.25, 0.8, 1, 0.9 }, sortingOrder = order, color = more, additive = more ~= nil,
-    } }
-  end
   return effect(fields, {
     EdgeCollider { points = { { 0, 4 }, { -2.4, 16 }, { 2.4, 16 }, { 0, 4 } }, radius = 1.6 },
-    flames("Heat", "glow", { 2, 3 }, 0, "#ff6a1c80"), flames("Flames", "fireball", { 1.6, 2.6 }, 1),
+    { name = "Cone", position = { 0, 2 }, parts.sprite("breath", 3), parts.loop {
+      { ".", "SpriteRenderer.flipX", frames = { false, true }, fps = 12.5 },
+      { ".", "scale", { 0, { 1.05, 1.02 } }, { 0.06, { 1.15, 1.12 } }, { 0.16, { 1.05, 1.02 } } },
+    } },
+    { name = "Flames", position = { 0, 2.5 }, parts.particles {
+      sprites = { "tongue" }, loop = true, rate = 90, spread = 32, speed = { 26, 36 }, startLifetime = { 0.45, 0.6 },
+      size = { 1, 2 }, rotation = { -20, 20 }, sizeOverLife = { 0.2, 0.8, 1, 0.5 }, sortingOrder = 4,
+      colorOverLife = { "#ffffff", "#fff4a0", "#ffc428", "#ff7a1ce0", "#d8401800" },
+    } },
   }, shot { sprite = "fireball", color = FIRE, speed = 34, scale = 1.3, radius = 1, pierces = true }, 0.14,
     { { 0, 2, 4 }, { 0, 2, -4, delay = 0.07 } })
 end
 
 local function thunderOrbs(fields)
   fields.duration = 4
+  local jumps = { ".", "rotation" }
+  for step = 0, 8 do table.insert(jumps, { step / 16, step * 137, "Step" }) end
+  local arcs = { name = "Arcs", scale = 2.8, parts.sprite("arcs", 3), parts.loop { jumps } }
   return manyGuns(fields,
-    shot { sprite = "thunder-orb", color = STORM, speed = 15, scale = 3, radius = 2.5, pierces = true, spin = 0.4, trail = "spark" },
+    shot { sprite = "thunder-orb", color = STORM, speed = 15, scale = 3, radius = 2.5, pierces = true, arcs },
     0.9, { { 0, 3 }, { -3, 1, 20, delay = 0.45 }, { 3, 1, -20, delay = 0.45 } }, 4)
 end
 
@@ -156,12 +181,15 @@ local function hunters(fields, look, count, spread, speed, turn)
 end
 
 local function hornetSwarm(fields)
-  return hunters(fields, { sprite = "hornet", color = GOLD, scale = 1.3, radius = 0.8, trail = "glow" }, 26, 110, 22, 260)
+  return hunters(fields, { sprite = "hornet", color = GOLD, scale = 1.3, radius = 0.8, parts.wake({ "puff" }, 0.7, 36, 0.45) },
+    26, 110, 22, 260)
 end
 
 local function glacierLances(fields)
-  return threeGuns(fields, shot { sprite = "icicle", color = ICE, speed = 48, scale = 2.1, radius = 1.1, pierces = true, trail = "mote" },
-    0.34, { { 0, 3.5 }, { -4, 0.5, delay = 0.17 }, { 4, 0.5, delay = 0.17 } })
+  return threeGuns(fields, shot {
+    sprite = "icicle", color = ICE, speed = 48, scale = 2.1, radius = 1.1, pierces = true,
+    parts.tail("#dcf8ff", 2, 10), parts.wake({ "snowflake" }, 0.5, 18, 0.45, 1.2),
+  }, 0.34, { { 0, 3.5 }, { -4, 0.5, delay = 0.17 }, { 4, 0.5, delay = 0.17 } })
 end
 
 local function leafCyclone(fields)
@@ -170,8 +198,10 @@ local function leafCyclone(fields)
     local place = polar(2, 45 * arm)
     table.insert(places, { place[1], place[2], 45 * arm, mod = 80 })
   end
-  local skill = manyGuns(fields, shot { sprite = "razor-leaf", color = LEAF, speed = 24, scale = 1.3, radius = 0.9, curves = true, spin = 0.3 },
-    0.13, places)
+  local skill = manyGuns(fields, shot {
+    sprite = "razor-leaf", color = LEAF, speed = 24, scale = 1.3, radius = 0.9, curves = true, spin = 0.3,
+    parts.tail("#fbffe0", 1, 3.6),
+  }, 0.13, places)
   return { skill, parts.spin(".", 2.5) }
 end
 
@@ -182,7 +212,9 @@ local function salvoes(fields, look, count, spread, speed, rate, loop)
 end
 
 local function rocketFan(fields)
-  return salvoes(fields, { sprite = "rocket", color = STEEL, scale = 1.4, radius = 0.8, trail = "glow" }, 7, 54, 32, 0.5, 8)
+  return salvoes(fields, {
+    sprite = "rocket", color = STEEL, scale = 1.4, radius = 0.8, parts.tail("#ffd84a", 0.9, 4), parts.wake({ "puff" }, 0.9, 36, 0.45),
+  }, 7, 54, 32, 0.5, 8)
 end
 
 local function sunbeam(fields)
@@ -196,7 +228,12 @@ local function sunbeam(fields)
 end
 
 local function fireworkRing(fields)
-  return salvoes(fields, { sprite = "rocket", color = GOLD, radius = 0.8, trail = "mote" }, 21, 360 * 20 / 21, 20, 0.7, 6)
+  local stars = { name = "Stars", parts.particles {
+    sprites = { "glint-gold", "glint-cyan", "glint-violet" }, delay = 0.45, burst = 10, evenly = true, worldSpace = true,
+    speed = 11, drag = 5, size = 0.9, startLifetime = 0.6, sizeOverLife = { 1, 1, 0.8, 0.2 },
+  } }
+  return salvoes(fields, { sprite = "firework", color = GOLD, radius = 0.8, parts.tail("#fff4b0", 0.7, 3.6), stars },
+    21, 360 * 20 / 21, 20, 0.7, 6)
 end
 
 -- The holder sweeps, and takes the effect and its gun along.
@@ -221,7 +258,12 @@ end
 local function frostMoons(fields)
   fields.duration = 6
   return choreography(fields, 3,
-    function() return { sprite = "snow-moon", color = ICE, scale = 2.8, radius = 2, spin = 1, trail = "mote" } end,
+    function()
+      return {
+        sprite = "snow-moon", color = ICE, scale = 2.8, radius = 2, spin = 1,
+        parts.wake({ "puff", "snowflake", "glint-cyan" }, 1.2, 110, 0.3, 1.1),
+      }
+    end,
     function(name, index)
       local orbit = { name, "position", smooth = true }
       for step = 0, 48 do table.insert(orbit, { step / 8, polar(4 + step / 4, 120 * index + 40 * step) }) end
@@ -230,14 +272,22 @@ local function frostMoons(fields)
 end
 
 local function seekerSparks(fields)
-  return hunters(fields, { sprite = "spark", color = STORM, radius = 0.7, trail = "mote" }, 40, 360, 34, 520)
+  return hunters(fields, {
+    sprite = "spark", color = STORM, scale = 1.5, radius = 0.7,
+    parts.tail("#c4a4ff", 1.3, 3.5), parts.wake({ "glint-violet" }, 1.1, 60, 0.5),
+  }, 40, 360, 23, 340)
 end
 
 local function chestnutBounce(fields)
   fields.duration = 5.5
   local BOUNCES = { { 11, 9 }, { -11, 17 }, { 5, 27 }, { 11, 20 }, { -11, 11 }, { -3, 26 }, { 11, 14 }, { -11, 22 }, { 2, 42 } }
   return choreography(fields, 2,
-    function(index) return { sprite = "chestnut", color = LEAF, scale = 2.6, radius = 2.6, spin = index == 1 and 0.7 or -0.7, trail = "razor-leaf" } end,
+    function(index)
+      return {
+        sprite = "chestnut", color = LEAF, scale = 2.6, radius = 2.6, spin = index == 1 and 0.7 or -0.7,
+        parts.wake({ "puff", "puff", "razor-leaf" }, 1.8, 60, 0.7, 1.6),
+      }
+    end,
     function(name, index)
       local side, path = index == 1 and 1 or -1, { name, "position", { 0, { 0, 2 } } }
       for bounce, at in ipairs(BOUNCES) do table.insert(path, { bounce * 5.5 / #BOUNCES, { side * at[1], at[2] } }) end

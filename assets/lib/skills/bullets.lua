@@ -13,7 +13,7 @@ end
 
 -- From id 12 on: the picture, its light, how it moves, and what it leaves behind.
 local looks = {
-  { "ember", "#ff9420", trail = "glow" },
+  { "ember", "#ff9420", tail = 4 },
   { "frost", "#8fe8ff", trail = "mote" },
   { "acorn", "#ffc257", motion = tumble(0.35) },
   { "thorn", "#b6f74a", motion = throb({ 1, 1 }, { 0.7, 1.2 }, 0.08) },
@@ -26,7 +26,7 @@ local looks = {
   { "emerald", "#5cf0b0", motion = throb({ 1.1, 1 }, { 0.5, 1 }, 0.12), trail = "mote" },
   { "ring", "#7dffe8", motion = throb(0.9, 1.45, 0.14) },
   { "saw", "#e6eef8", motion = tumble(-0.18) },
-  { "comet", "#6c9cff", trail = "glow" },
+  { "comet", "#8cb8ff", tail = 7 },
   { "prism", "#ffffff", trail = "mote" },
 }
 local SCALES = { main = 0.95, wing = 0.75, side = 0.8 }
@@ -43,6 +43,7 @@ return function(id, gunName)
       parts.glow(color, 1.3),
       { name = "Picture", parts.sprite(sprite), look.motion or false },
       look.trail and parts.trail(look.trail, color, 0.9, 60) or false,
+      look.tail and parts.tail(color, 1, look.tail) or false,
     },
   })
 end

@@ -49,6 +49,20 @@ function parts.trail(sprite, color, size, rate)
   } }
 end
 
+-- A streak of light behind a thing that flies nose first. Its size is in world units.
+function parts.tail(color, width, length)
+  return { name = "Tail", scale = { width / 0.6, length / 3.5 }, parts.sprite("tail", 1, { color = color }) }
+end
+
+-- A long wake of `sprites`, which hang in the air for `seconds`.
+function parts.wake(sprites, size, rate, seconds, scatter)
+  return { name = "Wake", parts.particles {
+    sprites = sprites, loop = true, rate = rate, worldSpace = true, radius = { 0, scatter or 0.2 }, speed = { 0, 1.5 },
+    size = { 0.6 * size, size }, startLifetime = { 0.7 * seconds, seconds }, rotation = { 0, 360 }, spin = { -200, 200 },
+    sizeOverLife = { 0.7, 1, 0.7, 0.2 },
+  } }
+end
+
 function parts.glow(color, size)
   return { name = "Glow", scale = size, parts.sprite("glow", 0, { color = color .. "90", additive = true }) }
 end

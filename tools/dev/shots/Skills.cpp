@@ -28,7 +28,7 @@ void ShowSkill(Game& game, int id) {
     game.Run(7);
     game.Release();
     BuyAndUse(game, id);
-    game.Run(2.25f);
+    game.Run(2.1f);
 }
 
 void ShowBullet(Game& game, int id) {
