@@ -45,6 +45,25 @@ TEST_F(SuperWeaponTest, EachHurtsForItsTimeAndThenGivesGunsAndSlowMotionBack) {
     }
 }
 
+TEST_F(SuperWeaponTest, AnIconInTheSceneStartsItsWeaponForATimeOfItsOwn) {
+    TakeOff();
+    const Handle<Object> icon = game.Spawn(R"(return { name = "Icon", TapCollider { size = 4 } })");
+    icon->SetPosition({Vec2(Controller()->guiCamera->ScreenToWorldPoint(Playfield)), -60});
+    for (const auto& [name, seconds] :
+         {std::pair{"Laser", 2.85f}, {"Tesla", 4.25f}, {"Blades", 8.75f}, {"Bomb", 1.25f}}) {
+        SCOPED_TRACE(name);
+        icon->name = fmt::format("Weapon{}", name);
+        const Handle<Object> weapon = Scenes::At(fmt::format("Super{}", name));
+        game.Release();
+        game.Press(Playfield);
+        EXPECT_EQ(Controller()->isShooting, weapon->name == "SuperBlades");
+        game.Run(seconds - 0.1f);
+        EXPECT_TRUE(weapon->IsActive());
+        game.Run(0.4f);
+        EXPECT_FALSE(weapon->IsActive());
+    }
+}
+
 TEST_F(SuperWeaponTest, ASecondWeaponOrACrashEndsTheFirst) {
     TakeOff();
     Controller()->StartBlades();
