@@ -14,7 +14,7 @@
 
 namespace {
 
-constexpr float SecondsPerStage = 600; // at most
+constexpr float SecondsPerStage = 600;    // at most
 constexpr float SecondsForTutorial = 180; // at most, with the comic
 constexpr int FramesPerShot = 180;
 
@@ -130,18 +130,17 @@ bool FlyStages(const Request& request) {
     return logbook.stagesCleared >= request.stages && errors == 0;
 }
 
-const dev::Command command("fly", "Let the autopilot play, by touch alone",
-                           [](dev::Options& options) -> std::function<bool()> {
-                               const auto request = std::make_shared<Request>();
-                               options.Add("--seed", request->seed, "Of the game's random numbers");
-                               options.Add("--stages", request->stages, "How many to clear");
-                               options.Add("--from-stage", request->fromStage, "The one to enter from the map");
-                               options.Add("--level", request->level, "Of the hero's twelve upgrades");
-                               options.AddFlag("--heal", request->heal, "Keep the hero's health and armour full");
-                               options.AddFlag("--tutorial", request->tutorial, "Play a first launch, up to the menu, in place of stages");
-options.Add("--shots", request->shotsFolder,
-                                           "A folder for a picture every three seconds");
-                               return [request] { return request->tutorial ? FlyTutorial(*request) : FlyStages(*request); };
-                           });
+const dev::Command command(
+    "fly", "Let the autopilot play, by touch alone", [](dev::Options& options) -> std::function<bool()> {
+        const auto request = std::make_shared<Request>();
+        options.Add("--seed", request->seed, "Of the game's random numbers");
+        options.Add("--stages", request->stages, "How many to clear");
+        options.Add("--from-stage", request->fromStage, "The one to enter from the map");
+        options.Add("--level", request->level, "Of the hero's twelve upgrades");
+        options.AddFlag("--heal", request->heal, "Keep the hero's health and armour full");
+        options.AddFlag("--tutorial", request->tutorial, "Play a first launch, up to the menu, in place of stages");
+        options.Add("--shots", request->shotsFolder, "A folder for a picture every three seconds");
+        return [request] { return request->tutorial ? FlyTutorial(*request) : FlyStages(*request); };
+    });
 
 } // namespace

@@ -59,7 +59,8 @@ bool IsHome() {
 class Monkey {
 public:
     explicit Monkey(int seed)
-        : game({.seed = static_cast<std::uint64_t>(seed), .firstLaunch = true}), dice(static_cast<std::uint64_t>(seed)) {}
+        : game({.seed = static_cast<std::uint64_t>(seed), .firstLaunch = true}),
+          dice(static_cast<std::uint64_t>(seed)) {}
 
     void Play(float seconds);
 

@@ -23,6 +23,7 @@ void HeroState::GenerateCollectableList() {
 }
 
 void HeroState::SaveRecord() const {
-    HeroStateRecord{stars, highScore, laserWeaponNumber, teslaWeaponNumber, bladesWeaponNumber, bombWeaponNumber}.Write();
+    HeroStateRecord{stars, highScore, laserWeaponNumber, teslaWeaponNumber, bladesWeaponNumber, bombWeaponNumber}
+        .Write();
     engine::Store::Save();
 }

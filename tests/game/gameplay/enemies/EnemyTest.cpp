@@ -13,15 +13,16 @@ constexpr Vec2 Ahead{6, 10};
 TEST_F(EnemyTest, StrengthFollowsTheVariantTheStageAndTheHerosWeapons) {
     constexpr auto tank = R"(TypeOfEnemy = "GroundAndWaterStatic", GroundAndWaterStaticReference = "TankStatic")";
     constexpr auto tesla = R"(TypeOfEnemy = "AirAdvanced", AirAdvancedReference = "AirAdvanced1Tesla")";
-    constexpr auto mace = R"(TypeOfEnemy = "AirIntermediate", AirIntermediateReference = "AirIntermediate20MaceGoblin")";
+    constexpr auto mace =
+        R"(TypeOfEnemy = "AirIntermediate", AirIntermediateReference = "AirIntermediate20MaceGoblin")";
     constexpr auto jetpack = R"(AirBasicReference = "AirBasic20JetPackOne")";
     struct Case {
         const char* fields;
         int maxStage, stage, mainGunLvl, laserLvl, health, damage;
     };
-    for (const Case& c : {Case{jetpack, 1, 1, 0, 0, 110, 22}, Case{jetpack, 2, 1, 0, 0, 710, 22},
-                          Case{tank, 1, 1, 0, 0, 220, 22}, Case{tank, 2, 2, 0, 0, 430, 42},
-                          Case{tesla, 1, 1, 0, 0, 1270, 22}, Case{mace, 5, 3, 10, 4, 2460, 62}}) {
+    for (const Case& c :
+         {Case{jetpack, 1, 1, 0, 0, 110, 22}, Case{jetpack, 2, 1, 0, 0, 710, 22}, Case{tank, 1, 1, 0, 0, 220, 22},
+          Case{tank, 2, 2, 0, 0, 430, 42}, Case{tesla, 1, 1, 0, 0, 1270, 22}, Case{mace, 5, 3, 10, 4, 2460, 62}}) {
         MaxStage::Write(c.maxStage);
         LevelGenerator::currentStage = c.stage;
         hero.mainGunLvl = c.mainGunLvl;
@@ -43,10 +44,11 @@ TEST_F(EnemyTest, AWeaponHurtsByItsTag) {
         int damage;
         bool spent;
     };
-    for (const Case& c : {Case{"PlayerBullet", "DamageSource { Dmg = 30 }", 105, true}, Case{"WingBullet", "", 75, true},
-                          Case{"SideBullet", "", 75, true}, Case{"Bomb", "", 11, false}, Case{"Blades", "", 13, false},
-                          Case{"Skill", skill, 17, true}, Case{"SkillPass", skill, 17, false},
-                          Case{"Skill", "", 0, false}, Case{"Star", "", 0, false}}) {
+    for (const Case& c :
+         {Case{"PlayerBullet", "DamageSource { Dmg = 30 }", 105, true}, Case{"WingBullet", "", 75, true},
+          Case{"SideBullet", "", 75, true}, Case{"Bomb", "", 11, false}, Case{"Blades", "", 13, false},
+          Case{"Skill", skill, 17, true}, Case{"SkillPass", skill, 17, false}, Case{"Skill", "", 0, false},
+          Case{"Star", "", 0, false}}) {
         const Handle<Enemy> enemy = SpawnEnemy(Ahead);
         const Handle<Object> weapon = SpawnWeapon(c.tag, Ahead, c.components);
         game.Step(2);

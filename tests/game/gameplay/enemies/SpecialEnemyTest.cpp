@@ -43,14 +43,13 @@ TEST_F(SpecialEnemyTest, EveryKindOfAttackReachesAHeroInItsWay) {
         const char* wave;
         Vec2 place;
     };
-    for (const Case& c : {Case{"Basic/EnemyWaveBasic20", {0, -8}}, Case{"Basic/EnemyWaveBasic22", {0, -3}},
-                          Case{"Basic/EnemyWaveBasic23", {0, -2}}, Case{"Intermediate/EnemyWaveIntermediate3", {10, 0}},
-                          Case{"Intermediate/EnemyWaveIntermediate4", {4, -6}},
-                          Case{"Intermediate/EnemyWaveIntermediate9", {3.5f, -10}},
-                          Case{"Intermediate/EnemyWaveIntermediate18", {4.5f, 8}},
-                          Case{"Intermediate/EnemyWaveIntermediate20", {4, 2}},
-                          Case{"Intermediate/EnemyWaveIntermediate22", {0, 10}},
-                          Case{"Advanced/EnemyWaveAdvanced7", {0, -15}}}) {
+    for (const Case& c :
+         {Case{"Basic/EnemyWaveBasic20", {0, -8}}, Case{"Basic/EnemyWaveBasic22", {0, -3}},
+          Case{"Basic/EnemyWaveBasic23", {0, -2}}, Case{"Intermediate/EnemyWaveIntermediate3", {10, 0}},
+          Case{"Intermediate/EnemyWaveIntermediate4", {4, -6}},
+          Case{"Intermediate/EnemyWaveIntermediate9", {3.5f, -10}},
+          Case{"Intermediate/EnemyWaveIntermediate18", {4.5f, 8}}, Case{"Intermediate/EnemyWaveIntermediate20", {4, 2}},
+          Case{"Intermediate/EnemyWaveIntermediate22", {0, 10}}, Case{"Advanced/EnemyWaveAdvanced7", {0, -15}}}) {
         Open();
         Plane()->object->SetLocalPosition({c.place, Plane()->object->LocalPosition().z});
         for (const Handle<Enemy>& enemy : Send(c.wave)->GetAllInChildren<Enemy>()) {
@@ -108,7 +107,8 @@ TEST_F(SpecialEnemyTest, APairsLightningRunsBackIntoTheSurvivorAndStingsNoMore) 
 }
 
 TEST_F(SpecialEnemyTest, ABucklerStopsOneShotOfTheMainGunOnly) {
-    const Handle<Object> buckler = Send("Advanced/EnemyWaveAdvanced3")->At("Member/AnimationHolder/EnemiePlane/Bucklers/Buckler");
+    const Handle<Object> buckler =
+        Send("Advanced/EnemyWaveAdvanced3")->At("Member/AnimationHolder/EnemiePlane/Bucklers/Buckler");
     game.Run(2);
     const Handle<Object> wingShot = SpawnWeapon("WingBullet", buckler->Position());
     game.Step();
