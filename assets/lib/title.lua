@@ -21,7 +21,7 @@ function title.scenery()
     cloud("HighCloud", -330, 500, 0.6, 70),
     cloud("RightCloud", 350, 120, 0.6, -80),
     cloud("LeftCloud", -320, 60, 0.5, 50),
-    ui.image { name = "Hills", sprite = "menu/hills", anchor = "bottom", pivot = { 0.5, 0 }, size = { 960, 560 } },
+    ui.image { name = "Hills", sprite = "menu/hills", type = "Sliced", anchor = "bottom", pivot = { 0.5, 0 }, size = { 960, 560 } },
   }
 end
 

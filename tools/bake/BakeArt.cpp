@@ -49,8 +49,22 @@ Json Describe(const Sprite& sprite) {
     return entry;
 }
 
+/// Whether nothing shows through a sliced sprite within its border, nor through the pixels that filtering mixes in.
+bool HasOpaqueMiddle(const Sprite& sprite, const Image& image) {
+    if (!sprite.slice) return false;
+    const auto inset = [&](std::size_t side) {
+        return std::max(0, static_cast<int>(sprite.slice->at(side) * image.Width() / sprite.box.width) - 1);
+    };
+    for (int y = inset(1); y < image.Height() - inset(3); ++y) {
+        for (int x = inset(0); x < image.Width() - inset(2); ++x) {
+            if (image.At(x, y).a != UINT8_MAX) return false;
+        }
+    }
+    return true;
+}
+
 std::string KeyOf(const Atlas& atlas) {
-    std::string sources;
+    std::string sources = "manifest 2\n"; // counted up when manifests gain a field
     for (const auto& [id, sprite] : atlas) {
         sources += fmt::format("{} {} {} {}\n", id, sprite.Key(), sprite.tile, Describe(sprite).dump());
     }
@@ -122,6 +136,7 @@ private:
             entry["page"] = piece->page;
             entry["rect"] = {piece->x, piece->y, piece->image.Width(), piece->image.Height()};
             if (piece->image.IsOpaque()) entry["opaque"] = true;
+            if (HasOpaqueMiddle(sprite, piece->image)) entry["opaqueMiddle"] = true;
             ++piece;
         }
         return {{"pages", pages}, {"sprites", sprites}};

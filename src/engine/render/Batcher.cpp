@@ -1,12 +1,17 @@
 #include "engine/render/Batcher.h"
 
+#include <utility>
+
+#include "engine/render/Occlusion.h"
+
 namespace engine {
 
 Batcher::Batcher(GraphicsDevice& graphicsDevice) : device(graphicsDevice), textures(graphicsDevice) {}
 
 void Batcher::Begin(const TextureRef& target, const Mat4& viewProjection) {
-    Flush();
+    if (target != currentTarget) Flush();
     device.SetTarget(target ? &textures.Get(target) : nullptr);
+    currentTarget = target;
     projection = viewProjection;
 }
 
@@ -18,37 +23,48 @@ void Batcher::Clear(const Color& color) {
 void Batcher::Draw(std::span<const Vertex> quads, const Mat4& transform, const TextureRef& texture,
                    const MaterialRef& material, bool opaque) {
     if (quads.empty()) return;
-    if (texture != pendingTexture || material != pendingMaterial || opaque != pendingOpaque) {
-        Flush();
-        pendingTexture = texture;
-        pendingMaterial = material;
-        pendingOpaque = opaque;
-    }
+    const auto suits = [&](const Batch& batch) {
+        return batch.texture == texture && batch.material == material && batch.opaque == opaque &&
+               batch.projection == projection;
+    };
+    if (pending.empty() || !suits(pending.back())) pending.push_back({{}, projection, texture, material, opaque});
+
     const Vec2 right{transform[0]};
     const Vec2 up{transform[1]};
     const Vec2 origin{transform[3]};
+    std::vector<Vertex>& gathered = pending.back().quads;
     for (const Vertex& vertex : quads) {
-        pending.emplace_back(vertex).position = origin + right * vertex.position.x + up * vertex.position.y;
+        gathered.emplace_back(vertex).position = origin + right * vertex.position.x + up * vertex.position.y;
     }
-}
-
-const Material& Batcher::PendingMaterial() const {
-    if (pendingMaterial) return *pendingMaterial;
-    const bool hasTint = std::ranges::any_of(pending, [](const Vertex& each) { return each.color != WhitePixel; });
-    return hasTint ? tinted : untinted;
 }
 
 void Batcher::Flush() {
-    for (std::span<const Vertex> rest = pending; !rest.empty(); ++drawCalls) {
+    std::vector<Batch> batches = std::exchange(pending, {});
+    Occlusion occlusion;
+    for (auto batch = batches.rbegin(); batch != batches.rend(); ++batch) {
+        occlusion.CutFrom(batch->quads, batch->projection);
+        if (batch->opaque) occlusion.Add(batch->quads, batch->projection);
+    }
+    for (const Batch& batch : batches) Submit(batch);
+}
+
+const Material& Batcher::MaterialOf(const Batch& batch) const {
+    if (batch.material) return *batch.material;
+    const bool hasTint = std::ranges::any_of(batch.quads, [](const Vertex& each) { return each.color != WhitePixel; });
+    return hasTint ? tinted : untinted;
+}
+
+void Batcher::Submit(const Batch& batch) {
+    const DeviceTexture& texture = textures.Get(batch.texture ? batch.texture : white);
+    for (std::span<const Vertex> rest = batch.quads; !rest.empty(); ++drawCalls) {
         const std::size_t count = std::min(rest.size(), DrawCall::MaxQuads * 4);
         device.Draw({.quads = rest.first(count),
-                     .projection = projection,
-                     .texture = textures.Get(pendingTexture ? pendingTexture : white),
-                     .material = PendingMaterial(),
-                     .blend = !pendingOpaque});
+                     .projection = batch.projection,
+                     .texture = texture,
+                     .material = MaterialOf(batch),
+                     .blend = !batch.opaque});
         rest = rest.subspan(count);
     }
-    pending.clear();
 }
 
 Bitmap Batcher::ReadPixels() {

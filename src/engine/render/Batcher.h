@@ -8,8 +8,8 @@
 
 namespace engine {
 
-/// Everything is drawn through the batcher. It gathers quads in the order given and hands them to the device only
-/// when the texture, the material or the blending changes.
+/// Everything is drawn through the batcher. It gathers quads in the order given, into one batch for as long as the
+/// texture, the material and the blending stay the same. What later batches hide never reaches the device.
 class Batcher {
 public:
     explicit Batcher(GraphicsDevice& graphicsDevice);
@@ -23,6 +23,7 @@ public:
     void Draw(std::span<const Vertex> quads, const Mat4& transform, const TextureRef& texture,
               const MaterialRef& material = {}, bool opaque = false);
 
+    /// Hands all that has been gathered to the device.
     void Flush();
     /// What has been drawn into the current target, bottom row first.
     Bitmap ReadPixels();
@@ -36,7 +37,16 @@ public:
     int drawCalls = 0;
 
 private:
-    const Material& PendingMaterial() const;
+    struct Batch {
+        std::vector<Vertex> quads;
+        Mat4 projection;
+        TextureRef texture;
+        MaterialRef material;
+        bool opaque;
+    };
+
+    const Material& MaterialOf(const Batch& batch) const;
+    void Submit(const Batch& batch);
 
     GraphicsDevice& device;
     TextureCache textures;
@@ -46,11 +56,8 @@ private:
 
     Mat4 projection{1};
     std::vector<Vertex> scratch;
-
-    std::vector<Vertex> pending;
-    TextureRef pendingTexture;
-    MaterialRef pendingMaterial;
-    bool pendingOpaque = false;
+    TextureRef currentTarget;
+    std::vector<Batch> pending;
 };
 
 } // namespace engine

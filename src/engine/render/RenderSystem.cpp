@@ -64,11 +64,15 @@ void RenderSystem::DrawSorted(Filter filter) {
     });
     std::ranges::sort(queue, std::less<>());
     for (const Queued& each : queue) each.renderer->Guard([&] { each.renderer->Draw(*batcher); });
-    batcher->Flush();
 }
 
 void RenderSystem::Render(const Camera& camera) {
     if (!CanDraw()) return;
+    DrawView(camera);
+    batcher->Flush();
+}
+
+void RenderSystem::DrawView(const Camera& camera) {
     batcher->Begin(camera.targetTexture, Projection(camera.ViewRect()));
     if (camera.clearFlags == ClearFlags::SolidColor) batcher->Clear(camera.backgroundColor);
     DrawSorted([&camera](const Renderer& each) { return !each.IsOverlay() && each.IsDrawnBy(camera); });
@@ -87,12 +91,13 @@ void RenderSystem::DrawFrame() {
 
     const std::vector<Handle<Camera>> all = Camera::All();
     for (const Handle<Camera>& camera : all) {
-        if (camera->depth < Camera::TopmostDepth) Render(*camera);
+        if (camera->depth < Camera::TopmostDepth) DrawView(*camera);
     }
     DrawOverlays();
     for (const Handle<Camera>& camera : all) {
-        if (camera->depth >= Camera::TopmostDepth) Render(*camera);
+        if (camera->depth >= Camera::TopmostDepth) DrawView(*camera);
     }
+    batcher->Flush();
     batcher->Textures().Sweep();
 }
 

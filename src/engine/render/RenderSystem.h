@@ -55,6 +55,7 @@ private:
     /// Whether there is a device, and so a batcher.
     bool CanDraw();
     void UpdateVisibility();
+    void DrawView(const Camera& camera);
     void DrawOverlays();
     template <class Filter>
     void DrawSorted(Filter filter);

@@ -29,6 +29,7 @@ struct Sprite {
     Rect box; // in reference pixels around the pivot, y up
     SpriteBorder border;
     bool opaque = false; // covers all of its box, and so needs no blending
+    bool opaqueMiddle = false; // covers all that lies within its border
 };
 
 using SpriteRef = std::shared_ptr<const Sprite>;

@@ -45,6 +45,7 @@ SpriteRef ReadSprite(const std::string& name, const Json& entry, const TextureRe
         .box = {boxX, -boxY - boxHeight, boxWidth, boxHeight},
         .border = {left, top, right, bottom},
         .opaque = entry.value("opaque", false),
+        .opaqueMiddle = entry.value("opaqueMiddle", false),
     });
 }
 

@@ -4,11 +4,24 @@
 #include <array>
 
 #include "engine/render/Batcher.h"
-#include "engine/ui/Clipping.h"
+#include "engine/render/Clipping.h"
 
 namespace engine {
 
 void DrawList::Add(std::span<const Vertex> quads, const Mat4& transform, const Rect& clip, const Paint& paint) {
+    constexpr std::size_t corners = 4;
+    constexpr std::size_t middle = 4 * corners;
+    const Paint whole{paint.texture, paint.material, paint.opaque};
+    if (paint.opaqueMiddle && !paint.material && quads.size() == 9 * corners && quads[middle].color.a == WhitePixel.a) {
+        Place(quads.subspan(middle, corners), transform, clip, {paint.texture, {}, true});
+        Place(quads.first(middle), transform, clip, whole);
+        Place(quads.subspan(middle + corners), transform, clip, whole);
+    } else {
+        Place(quads, transform, clip, whole);
+    }
+}
+
+void DrawList::Place(std::span<const Vertex> quads, const Mat4& transform, const Rect& clip, const Paint& paint) {
     placed.assign(quads.begin(), quads.end());
     for (Vertex& vertex : placed) vertex.position = transform * Vec4{vertex.position, 0, 1};
     ClipQuads(placed, clip);

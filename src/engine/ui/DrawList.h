@@ -19,6 +19,7 @@ public:
         TextureRef texture;
         MaterialRef material;
         bool opaque = false;
+        bool opaqueMiddle = false; ///< of the nine quads of a sliced picture
 
         bool operator==(const Paint&) const = default;
     };
@@ -35,6 +36,7 @@ private:
         std::vector<Rect> areas;
     };
 
+    void Place(std::span<const Vertex> quads, const Mat4& transform, const Rect& clip, const Paint& paint);
     Batch& BatchFor(const Paint& paint, const Rect& area);
 
     std::vector<Batch> batches; // those past `batchCount` are kept for their memory

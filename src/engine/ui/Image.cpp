@@ -2,7 +2,7 @@
 
 #include "engine/render/Quads.h"
 #include "engine/scene/TypeInfo.h"
-#include "engine/ui/Clipping.h"
+#include "engine/render/Clipping.h"
 
 namespace engine {
 namespace {
@@ -18,7 +18,8 @@ const Sprite& PlainSprite() {
 }
 
 DrawList::Paint PaintFor(const Sprite& sprite, const Rect& area, Pixel pixel) {
-    return {sprite.texture, {}, sprite.opaque && pixel.a == WhitePixel.a && area.width * area.height >= LargeArea};
+    const bool covers = pixel.a == WhitePixel.a && area.width * area.height >= LargeArea;
+    return {sprite.texture, {}, covers && sprite.opaque, covers && sprite.opaqueMiddle};
 }
 
 Rect FitInside(const Rect& area, Vec2 shape) {

@@ -48,6 +48,10 @@ void Briefly(benchmark::internal::Benchmark* run) {
     run->Iterations(10)->Unit(benchmark::kMillisecond);
 }
 
+void OverAllThreads(benchmark::internal::Benchmark* run) {
+    run->Iterations(120)->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
+}
+
 BENCHMARK_CAPTURE(OpenPopup, upgrades, From::Home, "Tiles/Upgrades")->Apply(Briefly);
 BENCHMARK_CAPTURE(OpenPopup, detail, From::Upgrades, "List/Content/UpgradeItem")->Apply(Briefly);
 BENCHMARK_CAPTURE(OpenPopup, daily, From::Home, "Tiles/Daily")->Apply(Briefly);
@@ -55,8 +59,8 @@ BENCHMARK_CAPTURE(OpenPopup, settings, From::Home, "Tiles/Settings")->Apply(Brie
 BENCHMARK_CAPTURE(OpenPopup, name, From::Home, "PlayerStats/Pilot")->Apply(Briefly);
 BENCHMARK_CAPTURE(OpenPopup, energy, From::Home, "PlayerStats/Energy")->Apply(Briefly);
 BENCHMARK_CAPTURE(OpenPopup, entry, From::Map, "Checkpoint1/Current")->Apply(Briefly);
-BENCHMARK_CAPTURE(DrawMenu, home, From::Home)->Apply(Briefly);
-BENCHMARK_CAPTURE(DrawMenu, map, From::Map)->Apply(Briefly);
-BENCHMARK_CAPTURE(DrawMenu, upgrades, From::Upgrades)->Apply(Briefly);
+BENCHMARK_CAPTURE(DrawMenu, home, From::Home)->Apply(OverAllThreads);
+BENCHMARK_CAPTURE(DrawMenu, map, From::Map)->Apply(OverAllThreads);
+BENCHMARK_CAPTURE(DrawMenu, upgrades, From::Upgrades)->Apply(OverAllThreads);
 
 } // namespace

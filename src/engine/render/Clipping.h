@@ -15,5 +15,7 @@ Rect BoundsOf(std::span<const Vertex> vertices);
 void ClipQuads(std::vector<Vertex>& quads, Vec2 point, Vec2 normal);
 /// Keeps what lies inside `area`.
 void ClipQuads(std::vector<Vertex>& quads, const Rect& area);
+/// Keeps what lies outside `hole`.
+void CutHole(std::vector<Vertex>& quads, const Rect& hole);
 
 } // namespace engine

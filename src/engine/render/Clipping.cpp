@@ -1,7 +1,8 @@
-#include "engine/ui/Clipping.h"
+#include "engine/render/Clipping.h"
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 namespace engine {
 namespace {
@@ -55,6 +56,28 @@ void ClipQuads(std::vector<Vertex>& quads, const Rect& area) {
         ClipQuads(quads, area.Min(), axis);
         ClipQuads(quads, area.Max(), -axis);
     }
+}
+
+void CutHole(std::vector<Vertex>& quads, const Rect& hole) {
+    const std::array<std::pair<Vec2, Vec2>, 4> sides{
+        {{hole.Min(), {0, -1}}, {hole.Max(), {0, 1}}, {hole.Min(), {-1, 0}}, {hole.Max(), {1, 0}}}};
+    std::vector<Vertex> kept;
+    std::vector<Vertex> rest;
+    for (std::size_t first = 0; first < quads.size(); first += 4) {
+        const auto quad = std::span{quads}.subspan(first, 4);
+        if (!BoundsOf(quad).Overlaps(hole)) {
+            kept.insert(kept.end(), quad.begin(), quad.end());
+            continue;
+        }
+        rest.assign(quad.begin(), quad.end());
+        for (const auto& [point, outward] : sides) {
+            for (std::size_t piece = 0; piece < rest.size(); piece += 4) {
+                AddClipped(kept, std::span{rest}.subspan(piece, 4), point, outward);
+            }
+            ClipQuads(rest, point, -outward);
+        }
+    }
+    quads = std::move(kept);
 }
 
 } // namespace engine
