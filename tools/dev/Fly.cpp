@@ -2,12 +2,17 @@
 
 #include "Command.h"
 #include "Errors.h"
+#include "engine/render/Camera.h"
+#include "game/bosses/BossBody.h"
+#include "game/gameplay/enemies/EnemyBase.h"
 #include "game/gameplay/hero/QuilloPlane.h"
 #include "game/gameplay/stage/LevelGenerator.h"
+#include "game/gameplay/stage/WorldScroller.h"
 #include "game/menus/map/StageEntry.h"
 #include "game/progress/CurrencyManager.h"
 #include "game/progress/MaxStage.h"
 #include "harness/Autopilot.h"
+#include "harness/BossFight.h"
 #include "harness/Flight.h"
 #include "harness/Menus.h"
 #include "harness/Widgets.h"
@@ -17,6 +22,7 @@ namespace {
 constexpr float SecondsPerStage = 600;    // at most
 constexpr float SecondsForTutorial = 180; // at most, with the comic
 constexpr int FramesPerShot = 180;
+constexpr int FramesPerLook = 15;
 
 struct Request {
     int seed = 1;
@@ -24,9 +30,32 @@ struct Request {
     int fromStage = 1;
     int level = 0;
     bool heal = false;
+    bool oneLife = false;
     bool tutorial = false;
     std::string shotsFolder;
 };
+
+/// How a stage's time is spent.
+struct Pace {
+    void Note();
+
+    float bossSeconds = 0; ///< from its first armed part to its death
+    float lull = 0;
+    float longestLull = 0; ///< seconds with no enemy in view, up to the boss's call
+};
+
+void Pace::Note() {
+    if (Time::Frame() % FramesPerLook != 0 || !WorldScroller::Instance()->CanMove()) return;
+    const float elapsed = FramesPerLook * Time::Delta();
+    if (const Handle<BossBody> boss = Scenes::FindByType<BossBody>()) {
+        if (boss->health > 0 && (bossSeconds > 0 || !harness::ArmedParts(*boss).empty())) bossSeconds += elapsed;
+        return;
+    }
+    const Rect view = Camera::Main()->ViewRect();
+    const auto inView = [&](const Handle<EnemyBase>& enemy) { return view.Contains(Vec2(enemy->object->Position())); };
+    lull = bossSeconds > 0 || std::ranges::any_of(Scenes::FindAllByType<EnemyBase>(), inView) ? 0 : lull + elapsed;
+    longestLull = std::max(longestLull, lull);
+}
 
 /// Watches a flight, a frame at a time.
 struct Logbook {
@@ -37,6 +66,7 @@ struct Logbook {
     int peakObjects = 0;
     Handle<LevelGenerator> lastCleared;
     bool wasDead = false;
+    Pace pace;
 };
 
 void Logbook::Note() {
@@ -44,20 +74,25 @@ void Logbook::Note() {
     const Handle<LevelGenerator> stage = LevelGenerator::Instance();
     if (!stage) return;
 
+    pace.Note();
     const HeroState& hero = QuilloPlane::state;
     const bool dead = QuilloPlane::Instance()->IsDead();
     if (dead && !wasDead) {
         ++deaths;
-        fmt::print("{:4.0f} s: shot down in stage {}, after {} pieces\n", Time::Real(), stage->Stage(),
-                   stage->TerrainsPassed());
+        fmt::print("{:4.0f} s: shot down in stage {}, after {} pieces, coins {}, stars {}\n", Time::Real(),
+                   stage->Stage(), stage->TerrainsPassed(), CurrencyManager::Instance()->Coin(), hero.stars);
+        pace = {};
     }
     wasDead = dead;
     if (stage->stageCleared && stage != lastCleared) {
         ++stagesCleared;
         lastCleared = stage;
-        fmt::print("{:4.0f} s: cleared stage {} in {}, score {}, health {}, coins {}\n", Time::Real(),
-                   stage->Stage() - 1, Scenes::ActiveName(), hero.score, hero.health,
-                   CurrencyManager::Instance()->Coin());
+        fmt::print(
+            "{:4.0f} s: cleared stage {} in {}, score {}, health {}, coins {}, boss {:.0f} s, lull {:.0f} s, objects "
+            "{}\n",
+            Time::Real(), stage->Stage() - 1, Scenes::ActiveName(), hero.score, hero.health,
+            CurrencyManager::Instance()->Coin(), pace.bossSeconds, pace.longestLull, Object::LiveCount());
+        pace = {};
     }
 }
 
@@ -115,7 +150,7 @@ bool FlyStages(const Request& request) {
     Logbook logbook;
     const auto cleared = [&] {
         logbook.Note();
-        return logbook.stagesCleared >= request.stages;
+        return logbook.stagesCleared >= request.stages || (request.oneLife && logbook.deaths > 0);
     };
     try {
         EnterFromLaunch(game, request);
@@ -138,6 +173,7 @@ const dev::Command command(
         options.Add("--from-stage", request->fromStage, "The one to enter from the map");
         options.Add("--level", request->level, "Of the hero's twelve upgrades");
         options.AddFlag("--heal", request->heal, "Keep the hero's health and armour full");
+        options.AddFlag("--one-life", request->oneLife, "Stop when the hero is shot down");
         options.AddFlag("--tutorial", request->tutorial, "Play a first launch, up to the menu, in place of stages");
         options.Add("--shots", request->shotsFolder, "A folder for a picture every three seconds");
         return [request] { return request->tutorial ? FlyTutorial(*request) : FlyStages(*request); };

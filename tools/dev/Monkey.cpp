@@ -13,9 +13,11 @@
 #include "game/progress/CurrencyManager.h"
 #include "game/progress/EnergyManager.h"
 #include "game/progress/MaxStage.h"
+#include "game/progress/upgrades/UpgradeDefinition.h"
 #include "harness/Autopilot.h"
 #include "harness/Flight.h"
 #include "harness/Menus.h"
+#include "harness/Skills.h"
 #include "harness/Widgets.h"
 
 namespace {
@@ -101,6 +103,10 @@ void Monkey::PrepareSave() {
     if (OneIn(4)) return; // a first launch
     Store::SetInt("TutorialCompleted", 1);
     harness::SetUpgradeLevels(dice.Range(0, 11));
+    if (OneIn(2)) {
+        for (int left = dice.Range(1, 30); left > 0; --left)
+            harness::Unlock(dice.Range(UpgradeDefinition::FirstBulletId, UpgradeDefinition::LastSkillId + 1));
+    }
     MaxStage::Write(dice.Range(1, 13));
     Store::SetInt(CurrencyManager::COIN_KEY, dice.Range(0, 50'000));
     Store::SetInt(CurrencyManager::DIAMOND_KEY, dice.Range(0, 3'000));
