@@ -5,6 +5,7 @@
 #include "engine/render/Camera.h"
 #include "game/bosses/BossBody.h"
 #include "game/gameplay/enemies/EnemyBase.h"
+#include "game/gameplay/hero/HeroController.h"
 #include "game/gameplay/hero/QuilloPlane.h"
 #include "game/gameplay/stage/LevelGenerator.h"
 #include "game/gameplay/stage/WorldScroller.h"
@@ -51,6 +52,7 @@ void Pace::Note() {
         if (boss->health > 0 && (bossSeconds > 0 || !harness::ArmedParts(*boss).empty())) bossSeconds += elapsed;
         return;
     }
+    if (HeroController::Instance()->bossTimePart) return;
     const Rect view = Camera::Main()->ViewRect();
     const auto inView = [&](const Handle<EnemyBase>& enemy) { return view.Contains(Vec2(enemy->object->Position())); };
     lull = bossSeconds > 0 || std::ranges::any_of(Scenes::FindAllByType<EnemyBase>(), inView) ? 0 : lull + elapsed;
