@@ -15,7 +15,7 @@ public:
     bool IsOverlay() const override { return true; }
 
     void Draw(Batcher& batcher) const override {
-        for (const TextureRef& page : pages) batcher.Textures().Get(page);
+        for (const TextureRef& page : pages) batcher.Preload(page);
     }
 
 private:

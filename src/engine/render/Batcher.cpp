@@ -38,6 +38,16 @@ void Batcher::Draw(std::span<const Vertex> quads, const Mat4& transform, const T
     }
 }
 
+void Batcher::Preload(const TextureRef& texture) {
+    pending.push_back({{}, projection, texture, {}, false});
+}
+
+void Batcher::EndFrame() {
+    for (const Batch& batch : pending) textures.Keep(batch.texture);
+    textures.Sweep();
+    Flush();
+}
+
 void Batcher::Flush() {
     std::vector<Batch> batches = std::exchange(pending, {});
     Occlusion occlusion;

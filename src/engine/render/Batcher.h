@@ -23,8 +23,13 @@ public:
     void Draw(std::span<const Vertex> quads, const Mat4& transform, const TextureRef& texture,
               const MaterialRef& material = {}, bool opaque = false);
 
+    /// Has the texture put on the device as if it had been drawn.
+    void Preload(const TextureRef& texture);
+
     /// Hands all that has been gathered to the device.
     void Flush();
+    /// Flushes, but first lets go of unused textures, so that those of two scenes are not held at once.
+    void EndFrame();
     /// What has been drawn into the current target, bottom row first.
     Bitmap ReadPixels();
 

@@ -97,8 +97,7 @@ void RenderSystem::DrawFrame() {
     for (const Handle<Camera>& camera : all) {
         if (camera->depth >= Camera::TopmostDepth) DrawView(*camera);
     }
-    batcher->Flush();
-    batcher->Textures().Sweep();
+    batcher->EndFrame();
 }
 
 Bitmap RenderSystem::CaptureScreen() {

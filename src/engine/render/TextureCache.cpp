@@ -22,6 +22,10 @@ DeviceTexture& TextureCache::Get(const TextureRef& texture) {
     return *entry.copy;
 }
 
+void TextureCache::Keep(const TextureRef& texture) {
+    if (const auto found = entries.find(texture); found != entries.end()) found->second.used = true;
+}
+
 void TextureCache::ForgetUse() {
     for (auto& [texture, entry] : entries) entry.used = false;
 }

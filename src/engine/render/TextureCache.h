@@ -13,6 +13,8 @@ public:
     explicit TextureCache(GraphicsDevice& graphicsDevice) : device(graphicsDevice) {}
 
     DeviceTexture& Get(const TextureRef& texture);
+    /// Counts as a use of the texture, without putting it on the device.
+    void Keep(const TextureRef& texture);
 
     /// Counts every streamed texture as unused until it is asked for again.
     void ForgetUse();
