@@ -14,7 +14,7 @@ local CLOUD_COLOR = "#e4f0fc"
 
 -- Each has its ground, two landmarks for the bays of the road, and what grows around them.
 local lands = {
-  { "meadow", landmarks = { "windmill", "autumn-tree" }, growth = { "tree", "tree", "flowers", "autumn-tree", "tree", "flowers", "rock" } },
+  { "meadows", landmarks = { "windmill", "autumn-tree" }, growth = { "tree", "tree", "flowers", "autumn-tree", "tree", "flowers", "rock" } },
   { "forest", landmarks = { "goblin-hut", "watchtower" }, growth = { "fir", "dark-tree", "fir", "toadstool", "dark-tree" } },
   { "sea", landmarks = { "galleon", "islet" }, growth = { "islet", false, false, false, "rock", false, false } },
   { "desert", landmarks = { "mesa", "goblin-hut" }, growth = { "cactus", false, "red-rock", "palm", false, "cactus", "red-rock" } },
@@ -95,7 +95,7 @@ local function waypoints()
   for index = 1, 8 do beyond[index] = picture("cloud", index % 2 == 0 and 190 or -170, 200 + index * 190) end
   table.insert(strip, {
     name = "RoadEnd", position = { 0, ROAD_START + PAGE_HEIGHT },
-    picture("meadow", 0, 0), cloudBank { name = "Bank", at = { 0, 40 }, height = 16000 }, beyond,
+    picture("meadows", 0, 0), cloudBank { name = "Bank", at = { 0, 40 }, height = 16000 }, beyond,
   })
   return onFirstPage(strip)
 end
