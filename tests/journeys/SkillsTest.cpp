@@ -89,6 +89,9 @@ TEST_F(SkillsTest, EachBulletIsFiredByAllThreeGunsAndAddsItsBonus) {
 }
 
 TEST_F(SkillsTest, TheShopSellsBeforeTheStartAndEveryCellFollowsTheCoins) {
+    Open();
+    EXPECT_FALSE(Scenes::At("SkillBar")->IsActive()) << "nothing is unlocked yet";
+    game.Relaunch();
     for (const int id : {Laser, QuillStorm, Sunbeam}) Unlock(id);
     Open();
     Wallet()->SetCoin(Definition(Laser)->PricePerItem);

@@ -19,7 +19,7 @@ void Watch(harness::Game& game, std::string scene) {
 }
 
 /// A row of ground units, and above it a row of their wrecks.
-dev::Shot Garrison(std::string name, std::string scene, std::string units) {
+dev::Shot Garrison(std::string name, const std::string& scene, const std::string& units) {
     return {std::move(name), [=](harness::Game& game) {
                 Watch(game, scene);
                 const Handle<Object> rows = game.Spawn(fmt::format(R"(

@@ -97,6 +97,7 @@ void SkillSlider::OnCreate() {
     }
     contentRoot->sizeDelta.x = (CellWidth + CellGap) * static_cast<float>(contentRoot->object->ChildCount()) + Margin;
     rect->SetHorizontalPosition(0);
+    if (items.empty()) object->SetActive(false); // an empty bar would only hide the fight
 }
 
 void SkillSlider::ToggleUse(bool isOn) const {
