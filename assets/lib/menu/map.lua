@@ -14,7 +14,7 @@ local CLOUD_COLOR = "#e4f0fc"
 
 -- Each has its ground, two landmarks for the bays of the road, and what grows around them.
 local lands = {
-  { "meadows", landmarks = { "windmill", "autumn-tree" }, growth = { "tree", "tree", "flowers", "autumn-tree", "tree", "flowers", "rock" } },
+  { "meadows", landmarks = { "windmill", "autumn-tree" }, growth = { "tree", "tree", false, "autumn-tree", "tree", false, "rock" } },
   { "forest", landmarks = { "goblin-hut", "watchtower" }, growth = { "fir", "dark-tree", "fir", "toadstool", "dark-tree" } },
   { "sea", landmarks = { "galleon", "islet" }, growth = { "islet", false, false, false, "rock", false, false } },
   { "desert", landmarks = { "mesa", "goblin-hut" }, growth = { "cactus", false, "red-rock", "palm", false, "cactus", "red-rock" } },
@@ -28,7 +28,7 @@ local plots = {
   { -420, 790 }, { -320, 770 }, { 130, 770 }, { 320, 790 }, { 430, 760 }, { 20, 690 }, { -400, 660 }, { 330, 660 },
   { -320, 590 }, { 440, 570 }, { 170, 520, landmark = 2 }, { -430, 510 }, { 310, 470 }, { -300, 430 }, { 410, 400 },
   { -190, 390 }, { -410, 350 }, { 300, 320 }, { -330, 240 }, { 430, 240 }, { -50, 210 }, { -170, 150, landmark = 1 },
-  { 330, 160 }, { -430, 140 }, { -310, 100 }, { 410, 100 },
+  { 330, 160 }, { -430, 140 }, { -310, 128 }, { 410, 128 },
 }
 
 local function onFirstPage(o)
