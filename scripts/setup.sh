@@ -2,6 +2,9 @@
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
+# Huge pages for large blocks: loading an atlas is mostly page faults without them.
+export GLIBC_TUNABLES=${GLIBC_TUNABLES:+$GLIBC_TUNABLES:}glibc.malloc.hugetlb=1
+
 # packages [tests]: the names in packages.txt, with or without those for the tests.
 packages() {
     awk -v tests="${1:-}" '/^\[tests\]/ { if (!tests) exit; next } /^[^#]/' "$root/scripts/packages.txt"
