@@ -28,7 +28,7 @@ struct Sprite {
     Rect uv;  // (x, y) is the lower left corner; pages are stored top down, so the height is negative
     Rect box; // in reference pixels around the pivot, y up
     SpriteBorder border;
-    bool opaque = false; // covers all of its box, and so needs no blending
+    bool opaque = false;       // covers all of its box, and so needs no blending
     bool opaqueMiddle = false; // covers all that lies within its border
 };
 

@@ -1,8 +1,8 @@
 #include "engine/ui/Image.h"
 
+#include "engine/render/Clipping.h"
 #include "engine/render/Quads.h"
 #include "engine/scene/TypeInfo.h"
-#include "engine/render/Clipping.h"
 
 namespace engine {
 namespace {

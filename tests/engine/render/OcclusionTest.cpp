@@ -1,8 +1,7 @@
-#include "engine/render/Occlusion.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/render/Clipping.h"
+#include "engine/render/Occlusion.h"
 #include "engine/render/Quads.h"
 
 namespace engine {
