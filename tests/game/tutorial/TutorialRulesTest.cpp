@@ -3,6 +3,7 @@
 #include "game/gameplay/enemies/EnemyDamage.h"
 #include "game/gameplay/stage/LevelGenerator.h"
 #include "game/tutorial/foes/Tut_Enemy.h"
+#include "game/tutorial/stage/Tut_GameManager.h"
 #include "game/tutorial/stage/Tut_PopUpHandler.h"
 #include "support/TutorialTest.h"
 
@@ -114,6 +115,43 @@ TEST_F(TutorialRules, TheBossIsTheSameAtAnyStageAndArmsItsWavesWithoutAPause) {
     }
     EXPECT_EQ(boss->health, left);
     EXPECT_EQ(harness::ArmedParts(*boss).size(), 4U);
+}
+
+TEST_F(TutorialRules, TheLessonCanBeForcedBeforeTheMentorAsks) {
+    TakeOff();
+    FlyTo(5);
+    Scenes::At("Tutorial")->Send("ForceClickedYES");
+    EXPECT_EQ(Time::Scale(), 1) << "this one waits for the request";
+
+    Scenes::At("Tutorial")->Send("ForceClickedNO");
+    game.Run(1);
+    EXPECT_EQ(Time::Scale(), 0.01f);
+    EXPECT_EQ(TutorialEvents::tutorialNo, 1);
+    Tap(ShopButton("Tesla", "ButtonUse"));
+    EXPECT_EQ(Time::Scale(), 1);
+    EXPECT_EQ(TutorialEvents::expectingRelease, Lesson::Done);
+}
+
+TEST_F(TutorialRules, HoldingTheScreenHurriesABossIntroButNotTheWorld) {
+    TakeOff();
+    const float speed = Tut_GameManager::Instance()->speed;
+    Tut_PlaneManager::Instance()->BeginBossArrival();
+    game.Release();
+
+    game.Press({360, 200});
+    EXPECT_EQ(Time::Scale(), 5);
+    EXPECT_FLOAT_EQ(Tut_GameManager::Instance()->speed * Time::Scale(), speed);
+    game.Release();
+    EXPECT_EQ(Time::Scale(), 1);
+}
+
+TEST_F(TutorialRules, ATurningGunComesToFaceTheHero) {
+    TakeOff();
+    const Handle<Object> gun = game.Spawn(R"(return { name = "Gun", Tut_TargetPlane {} })");
+    const Handle<Object> plane = Tut_PlaneManager::Instance()->object;
+    gun->SetPosition(plane->Position() + Vec3{10, 10, 0});
+    game.Run(1);
+    EXPECT_NEAR(SignedAngle(-gun->Up(), Vec2(plane->Position() - gun->Position())), 0, 1);
 }
 
 } // namespace

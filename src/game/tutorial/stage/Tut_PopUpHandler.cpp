@@ -118,8 +118,9 @@ void Tut_PopUpHandler::UpdateStateOfBuyShopButtons() {
 void Tut_PopUpHandler::UpdateStateOfUseShopButtons() {
     const auto isUpgraded = [](const Ware& ware) { return Tut_QuilloPlane::state.*ware.level > 0; };
     if (std::ranges::none_of(Wares, isUpgraded)) starsCounter->SetActive(false);
+    const bool inLesson = TutorialEvents::expectingRelease == TutorialEvents::Lesson::Forced; // only a weapon ends it
     for (const Stall& stall : stalls) {
-        stall.holder->SetActive(isUpgraded(Wares[stall.weapon]));
+        stall.holder->SetActive(inLesson || isUpgraded(Wares[stall.weapon]));
         ColorUseButton(stall);
     }
     if (!gameStarted) ShowFlightControls(false);
