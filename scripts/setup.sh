@@ -5,6 +5,9 @@ root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 # Huge pages for large blocks: loading an atlas is mostly page faults without them.
 export GLIBC_TUNABLES=${GLIBC_TUNABLES:+$GLIBC_TUNABLES:}glibc.malloc.hugetlb=1
 
+# The compiler cache then serves every clone of the project, wherever it lies.
+export CCACHE_BASEDIR=${CCACHE_BASEDIR:-$root}
+
 # packages [tests]: the names in packages.txt, with or without those for the tests.
 packages() {
     awk -v tests="${1:-}" '/^\[tests\]/ { if (!tests) exit; next } /^[^#]/' "$root/scripts/packages.txt"
