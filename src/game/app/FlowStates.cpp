@@ -1,6 +1,7 @@
 #include "game/app/FlowStates.h"
 
 #include "game/app/GameFlow.h"
+#include "game/menus/MainMenuManager.h"
 
 using Common::UI::UIManager;
 
@@ -13,6 +14,7 @@ void MainMenuState::OnEnter() {
     _view->Init();
     _view->OnPlay = [this] { GameFlow::RequestStateChange(this, GamePlayPayload()); };
     GameFlow::_instance->MainMenuManager = _view->MainMenuManager();
+    _view->MainMenuManager()->loadingDoor = GameFlow::_instance->LoadingDoorMenu;
 }
 
 void MainMenuState::OnExit() {

@@ -39,6 +39,7 @@ void MainMenuManager::Describe(TypeInfo<MainMenuManager>& type) {
 void MainMenuManager::OnStart() {
     animator->SetFlag("Enter", true);
     _playButton->OnEnterGamePlay = OnEnterGamePlay;
+    _playButton->_loadingAnimator = loadingDoor;
     if (!PilotName::IsChosen()) ShowPlayerInputUI();
 }
 

@@ -31,8 +31,10 @@ public:
     static void ShowSettingsUI();
     Routine ReplayTutorial() const;
 
-    /// Called once a stage is loading. The main menu screen sets it before the first update.
+    /// The main menu screen sets these two before the first update, for the map. The first is called once a stage is
+    /// loading; the second is the application's loading door.
     std::function<void()> OnEnterGamePlay;
+    Handle<ClipPlayer> loadingDoor;
 
 private:
     void OnStart() override;

@@ -1,5 +1,6 @@
 // The operations for panels that the home screen no longer has, on small stand-ins for those panels.
 #include "engine/animation/Animator.h"
+#include "game/app/GameFlow.h"
 #include "game/menus/map/PlayButton.h"
 #include "game/progress/HeroRecords.h"
 #include "support/MenuTest.h"
@@ -38,6 +39,7 @@ TEST_F(OlderPanels, AListOfCheckpointsIsSizedScrolledAndPaidForWithStars) {
           content = { GridLayoutGroup { cellSize = { 80, 120 }, spacing = { 0, 10 } }, { name = "A" }, { name = "B" } },
         })");
     const Handle<PlayButton> controller = list->Require<PlayButton>();
+    controller->_loadingAnimator = GameFlow::_instance->LoadingDoorMenu; // as the main menu hands it over
     controller->SetContentHeight();
     EXPECT_EQ(list->At("Content")->Require<RectTransform>()->sizeDelta.y, 300);
 

@@ -1,6 +1,5 @@
 #include "game/menus/map/PlayButton.h"
 
-#include "game/app/GameFlow.h"
 #include "game/audio/SoundManager.h"
 #include "game/menus/classic/Shop.h"
 #include "game/menus/classic/StarCount.h"
@@ -10,6 +9,7 @@
 #include "game/progress/CurrencyManager.h"
 #include "game/progress/EnergyManager.h"
 #include "game/progress/MaxStage.h"
+#include "game/ui/screens/UIManager.h"
 
 namespace {
 
@@ -49,7 +49,6 @@ void PlayButton::Describe(TypeInfo<PlayButton>& type) {
 }
 
 void PlayButton::OnStart() {
-    _loadingAnimator = GameFlow::_instance->LoadingDoorMenu;
     if (MaxStage::IsStored()) {
         currentMaxStage = MaxStage::Read();
     } else {

@@ -36,6 +36,8 @@ public:
 
     /// Called once the stage's scene is loading.
     std::function<void()> OnEnterGamePlay;
+    /// The application's loading door. The main menu switcher hands it over before the first update.
+    Handle<ClipPlayer> _loadingAnimator;
 
 private:
     void OnStart() override;
@@ -54,6 +56,5 @@ private:
     Handle<Object> waypoints;                        // the first page's landscape
     Handle<RectTransform> contentRoot;
     Handle<ClipPlayer> coinAnim;
-    Handle<ClipPlayer> _loadingAnimator;
     Handle<Object> entryBlocker; // active from a paid entry on, to keep the pointer and other popups away
 };
