@@ -11,7 +11,8 @@ namespace {
 
 using namespace harness;
 
-constexpr int Laser = 10, QuillStorm = 27, HornetSwarm = 32, RocketFan = 35, Sunbeam = 36;
+constexpr int Laser = 10, QuillStorm = 27, DragonBreath = 30, HornetSwarm = 32, RocketFan = 35, Sunbeam = 36,
+              ChestnutBounce = 41;
 
 class SkillsTest : public FlightTest {
 protected:
@@ -119,6 +120,28 @@ TEST_F(SkillsTest, AnEarlierRunsTimerNeverEndsALaterOne) {
     EXPECT_FALSE(Scenes::At("SuperLaser")->IsActive());
     EXPECT_FALSE(game.RunUntil(IsArmed, 4.9f));
     EXPECT_TRUE(game.RunUntil(IsArmed, 0.2f));
+}
+
+TEST_F(SkillsTest, ASkillLightsItsAuraAndTheSpareEndPutsItOutWithTheGunsBackFirst) {
+    TakeOff();
+    for (const auto& [id, aura] : {std::pair{DragonBreath, "Skills/Aura2"}, {ChestnutBounce, "Skills/Aura5"}}) {
+        SCOPED_TRACE(id);
+        ASSERT_TRUE(game.RunUntil(IsArmed));
+        Start(id);
+        const auto lit = [](const Handle<Object>& each) { return each->name.starts_with("Aura") && each->IsActiveSelf(); };
+        EXPECT_EQ(std::ranges::count_if(Scenes::At("Skills")->Children(), lit), 1);
+        EXPECT_TRUE(Scenes::At(aura)->IsActive());
+
+        Controller()->StartRoutine(Controller()->EndSkillCoroutine());
+        EXPECT_TRUE(Controller()->isShooting);
+        game.Run(0.2f);
+        EXPECT_EQ(Controller()->dontSlowTime, HeroController::SlowingBlocked);
+        EXPECT_TRUE(Scenes::At(aura)->IsActive());
+        game.Run(0.1f);
+        EXPECT_EQ(Controller()->dontSlowTime, HeroController::SlowingAllowed);
+        EXPECT_FALSE(Scenes::At(aura)->IsActive());
+        game.Run(8);
+    }
 }
 
 TEST_F(SkillsTest, NoWeaponLiftsTheBlockThatABossesDeathPutsOnSlowMotion) {

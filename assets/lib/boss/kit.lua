@@ -102,6 +102,12 @@ function Workshop:flash(name, sprite, order, alpha, more)
   }, more)
 end
 
+--- "BossHit", a white coat over the hull where it rests at `at`, which the body may flash at a hit. It comes after the
+--- root's first child, which must stay the one that moves.
+function Workshop:hitFlash(sprite, at)
+  return self:flash("BossHit", sprite .. "-paint", kit.TOP, 0.8, { position = at })
+end
+
 --- The component of a part, which belongs to the boss above it.
 function Workshop:part(class, fields, more)
   fields[self.body] = "#" .. self.name

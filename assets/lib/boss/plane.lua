@@ -272,6 +272,7 @@ function plane.template(level, options)
         fx.ring { radius = 26, seconds = 0.9, color = "#ffe9bc" },
       },
     },
+    shop:hitFlash("boss-plane/body", { 0, 27 }),
   }
 end
 

@@ -227,6 +227,7 @@ function ship.template(level)
       },
       kit.inferno { 13, 13 },
     },
+    shop:hitFlash("boss-ship/hull", { 0, 26 }),
   }
 end
 

@@ -323,6 +323,7 @@ function tank.template(level)
       ["TurretsLevel" .. level] = kit.roster(PARTS, level),
     }, own.health)),
     holder,
+    shop:hitFlash("boss-tank/body", { 0, 30 }),
   }
 end
 

@@ -132,6 +132,21 @@ TEST_F(BossBodyTest, ItsDeathEndsSlowMotion) {
     }
 }
 
+TEST_F(BossBodyTest, AClipEventCanPutOutTheHitFlashOfEachKind) {
+    for (const int stage : {Plane, Ship, Tank}) {
+        SCOPED_TRACE(stage);
+        Meet(stage, 1);
+        const Handle<Renderer> flash = boss->object->At("BossHit")->Require<Renderer>();
+        EXPECT_FALSE(flash->enabled);
+        flash->enabled = true;
+        ASSERT_TRUE(boss->object->Send("TurnOffDamageSprite"));
+        game.Run(0.12f);
+        EXPECT_TRUE(flash->enabled);
+        game.Run(0.06f);
+        EXPECT_FALSE(flash->enabled);
+    }
+}
+
 TEST_F(BossBodyTest, TheTankReportsFaultyEntriesOfItsFirstWaveAndGoesOn) {
     boss = harness::ReachBossIntro(game, Tank, 2);
     Scenes::At("BottomTurretLeft")->Destroy();

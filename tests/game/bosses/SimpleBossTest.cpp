@@ -23,7 +23,11 @@ TEST_F(SimpleBossTest, IsAnnouncedTakesEightyHitsAndDiesOnTheNext) {
         game.Step(3);
     };
     hit("WingBullet");
-    for (int shot = 0; shot < 80; ++shot) hit("PlayerBullet");
+    hit("PlayerBullet");
+    EXPECT_TRUE(drawn("Main Camera/Boss/BossHit"));
+    game.Run(0.15f);
+    EXPECT_FALSE(drawn("Main Camera/Boss/BossHit"));
+    for (int shot = 1; shot < 80; ++shot) hit("PlayerBullet");
     EXPECT_EQ(simple->health, 0);
     EXPECT_NEAR(simple->object->At("HealthBar")->LocalScale().x, 0, 1e-3);
     EXPECT_TRUE(simple->object->IsActive());

@@ -164,5 +164,7 @@ void PlaneManager::EndSkillInstant() const {
 Routine PlaneManager::EndSkillCoroutine() {
     if (ShootsAfterWeapon()) isShooting = true;
     co_await Seconds(0.25f);
-    OnEndSkill();
+    activeWeapon = nullptr;
+    CanSlowTime();
+    if (activeAura) activeAura->SetActive(false);
 }

@@ -23,7 +23,8 @@ public:
     /// Starts a super weapon or a skill in place of whatever is running. Any other definition changes nothing.
     void StartSkill(const UpgradeDefinition& def);
     void EndSkillInstant() const;
-    /// A gentler end than OnEndSkill, with a moment's grace before time can be slowed.
+    /// Gives the guns back at once, and a moment later lets time be slowed again and puts out the aura. The skill
+    /// itself runs on to its own end.
     Routine EndSkillCoroutine();
 
     std::string RaycastFunction(Vec2 screenPoint) const override;
