@@ -121,6 +121,18 @@ TEST_F(MainMenuJourney, AtMidnightTheNextGiftWaitsForTheOpenPopupAndAFullWeekBuy
     Claim(1);
 }
 
+TEST_F(MainMenuJourney, TheGiftsManagerCanCloseThemAtOnceAndOpenThemAgain) {
+    Store::SetString("PLAYER_NAME", "ACE");
+    ReturnAfter(0);
+    ASSERT_TRUE(IsShown("DailyUI"));
+    DailyRewardsManager::Instance()->CloseDailyRewardPanel();
+    game.Step();
+    EXPECT_FALSE(Scenes::Find("DailyUI")) << "released for good, with no closing to wait for";
+    Tap("Tiles/Daily");
+    EXPECT_TRUE(IsShown("DailyUI"));
+    Claim(1);
+}
+
 TEST_F(MainMenuJourney, DamagedGiftKeysStartAWeekAfresh) {
     Store::SetString("PLAYER_NAME", "ACE");
     Store::SetInt("progress", -4);

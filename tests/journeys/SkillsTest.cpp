@@ -1,4 +1,5 @@
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollView.h"
 #include "game/gameplay/enemies/Enemy.h"
 #include "game/progress/SkillManager.h"
 #include "game/progress/UpgradesManager.h"
@@ -97,6 +98,15 @@ TEST_F(SkillsTest, TheShopSellsBeforeTheStartAndEveryCellFollowsTheCoins) {
     Open();
     Wallet()->SetCoin(Definition(Laser)->PricePerItem);
     EXPECT_EQ(Scenes::At("Cells/Content")->Require<RectTransform>()->sizeDelta.x, 730);
+    const Handle<ScrollView> cells = Scenes::At("SkillBar/Cells")->Require<ScrollView>();
+    for (const auto& [arrow, position] : {std::pair{"SkillBar/Right", 0.1f},
+                                          {"SkillBar/Right", 0.2f},
+                                          {"SkillBar/Left", 0.1f},
+                                          {"SkillBar/Left", 0},
+                                          {"SkillBar/Left", 0}}) {
+        TapWidget(game, arrow);
+        EXPECT_NEAR(cells->HorizontalPosition(), position, 1e-4f) << arrow;
+    }
     TapWidget(game, "Content/Laser/Buy");
     EXPECT_EQ(TextOf("Content/Laser/Uses"), "1");
     EXPECT_TRUE(CanTap("SkillQuillStorm/BuyDisabled"));
@@ -128,7 +138,9 @@ TEST_F(SkillsTest, ASkillLightsItsAuraAndTheSpareEndPutsItOutWithTheGunsBackFirs
         SCOPED_TRACE(id);
         ASSERT_TRUE(game.RunUntil(IsArmed));
         Start(id);
-        const auto lit = [](const Handle<Object>& each) { return each->name.starts_with("Aura") && each->IsActiveSelf(); };
+        const auto lit = [](const Handle<Object>& each) {
+            return each->name.starts_with("Aura") && each->IsActiveSelf();
+        };
         EXPECT_EQ(std::ranges::count_if(Scenes::At("Skills")->Children(), lit), 1);
         EXPECT_TRUE(Scenes::At(aura)->IsActive());
 

@@ -1,3 +1,4 @@
+#include "game/audio/SoundManager.h"
 #include "game/bosses/BossStars.h"
 #include "game/bosses/BossTest.h"
 #include "game/bosses/intro/DialogBoss.h"
@@ -99,6 +100,18 @@ TEST_F(BossIntroTest, AClipCanCallTheBossWithoutTheDialogue) {
     game.Spawn(R"(return { name = "Intro", StartBossDialogAnimEvent {}, ClipPlayer { autoplay = true,
         clips = { Call = { events = { { 0.1, "StartConversationBetweenBossAndQuillo" } } } } } })");
     EXPECT_TRUE(game.RunUntil([&] { return !harness::ArmedParts(*boss).empty(); }, 10));
+}
+
+TEST_F(BossIntroTest, AClipCanStillThePlanesEnginesButNoOtherBosses) {
+    for (const auto& [stage, stills] : {std::pair{Plane, true}, {Ship, false}}) {
+        SCOPED_TRACE(stage);
+        Meet(stage, 1);
+        const Handle<SoundManager> sounds = SoundManager::Instance();
+        sounds->Play_BossPlaneMovement();
+        ASSERT_TRUE(boss->object->Child(0)->Send("StopPlaneMovementSound"));
+        EXPECT_NE(sounds->bossPlaneMovement->IsPlaying(), stills);
+        sounds->Stop_BossPlaneMovement();
+    }
 }
 
 TEST_F(BossIntroTest, AClipCanDropAWholeBurstOfStarsAtOnce) {

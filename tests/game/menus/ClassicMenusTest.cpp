@@ -171,6 +171,12 @@ TEST_F(ClassicMenus, AMissingVideoCoversItsOfferUntilThePanelIsShownAgain) {
     Tap("ButtonFreeStars");
     Tap("WatchVideo/Button");
     EXPECT_EQ(StoredStars(), 500);
+
+    const Handle<Object> panel = Scenes::At("FreeCoinsMenu");
+    panel->Send("VideoNotAvailable", std::string());
+    EXPECT_FALSE(CanTap("WatchVideo/Button"));
+    panel->Send("WatchVideoReward", std::string());
+    EXPECT_EQ(StoredStars(), 1000);
 }
 
 TEST_F(ClassicMenus, OverlappingCountsEndAtTheTrueBalance) {

@@ -58,6 +58,9 @@ TEST_F(MapTest, ItScrollsByDragWheelAndKnob) {
 
     game.Drag(PointOn("Scroller/Knob"), PointOn("Map/Scroller", {0.5f, 1.1f}));
     EXPECT_NEAR(Road()->VerticalPosition(), 1, 0.001);
+
+    Scenes::At("MainMenuView/Map")->Send("SetPos", 0.6f);
+    EXPECT_EQ(Road()->VerticalPosition(), 0) << "whatever it is given";
 }
 
 TEST_F(MapTest, APressSkipsTheIntroAndBackLeadsHomeAgain) {

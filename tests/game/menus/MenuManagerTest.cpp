@@ -50,6 +50,19 @@ TEST_F(MenuManagerTest, OneSubPanelIsOpenAtATime) {
     EXPECT_EQ(OpenPanels(), "");
 }
 
+TEST_F(MenuManagerTest, ItsButtonHooksShowAndHideAnObjectAndLogAMessage) {
+    Open();
+    const Handle<Object> backdrop = Scenes::At("BlackBackgroundPause");
+    for (const auto& [hook, shown] :
+         {std::pair{"EnableObject", true}, {"EnableObject", true}, {"DisableObject", false}}) {
+        ASSERT_TRUE(Switcher()->object->Send(hook, backdrop));
+        EXPECT_EQ(backdrop->IsActiveSelf(), shown) << hook;
+    }
+    Switcher()->object->Send("DisableObject", Handle<Object>());
+    Switcher()->object->Send("ShowMessage", std::string("Over the woods"));
+    EXPECT_TRUE(game.Logged("Over the woods"));
+}
+
 TEST_F(MenuManagerTest, ASceneThatCannotBeLoadedIsOnlyLogged) {
     MenuManager::LoadScene("");
     EXPECT_TRUE(game.Logged("Can't load scene: Level name to set"));
