@@ -6,7 +6,7 @@ return {
   tags = {
     "MainCamera", "Player", "Spawn", "EnemyKill", "Star", "Magnet", "Shield", "Enemy", "Meteor",
     "PlayerBullet", "WingBullet", "SideBullet", "Laser", "Tesla", "Blades", "Bomb",
-    "Skill", "SkillPass", "SkillContinuous", "Mace", "MineExplosion", "LongBullet", "SecretWeapon",
+    "Skill", "SkillPass", "SkillContinuous", "Mace", "MineExplosion", "LongBullet", "SecretWeapon", "WarpZone",
   },
 
   -- An object that names no layer is on its parent's.

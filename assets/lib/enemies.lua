@@ -13,10 +13,10 @@ local GARRISONS = {
   water = { ground.ship },
 }
 
-local function bulletPool(class)
+local function bulletPool(class, mark)
   local bullet = {
     name = "EnemyBullet", parts.sprite("shot", { sortingLayer = "EnemyShots" }), CircleCollider { radius = 0.35 },
-    class { speed = SHOT_SPEED, FireStraight = false }, EnemyDamage {},
+    class { speed = SHOT_SPEED, FireStraight = false }, EnemyDamage {}, mark or false,
   }
   local pool = { name = "EnemyBulletPool", layer = "EnemyBullet", position = { -80, 0, -50 } }
   for index = 1, POOL_SIZE do pool[index] = bullet end
@@ -36,9 +36,11 @@ local function tints()
   return swatches
 end
 
---- The bullet pool and the tints. It rides on the rig, so that an aimed shot reaches a hero who holds still.
+--- The bullet pool and the tints. It rides on the rig, so that an aimed shot reaches a hero who holds still. `options`
+--- may give the shots another `bulletClass`, and a `bulletMark` beside their EnemyDamage.
 function enemies.sceneObjects(options)
-  return { name = "Enemies", tints(), bulletPool(options and options.bulletClass or EnemyBullet) }
+  options = options or {}
+  return { name = "Enemies", tints(), bulletPool(options.bulletClass or EnemyBullet, options.bulletMark) }
 end
 
 --- Sends in a wave when the spawn line reaches its `position`.

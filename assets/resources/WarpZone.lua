@@ -5,7 +5,7 @@ local function rushing(options)
 end
 
 return {
-  name = "WarpZone",
+  name = "WarpZone", tag = "WarpZone",
   ClipPlayer {
     autoplay = true,
     clips = {
@@ -20,6 +20,8 @@ return {
     position = { 0, -3.75 },
     SpriteRenderer { sprite = "warp/tunnel", sortingLayer = "Default", sortingOrder = 100 },
     AnimatedTexture { scrollSpeed = 1.2 },
+    -- For a builder that has laid new ground behind it.
+    ClipPlayer { clips = { CloudsGoAway_Animation = { { ".", "SpriteRenderer.color.a", { 0, 1 }, { 1.5, 0, "InQuad" } } } } },
   },
   {
     name = "Hoops",

@@ -26,6 +26,7 @@ local function terrain()
       name = "TerrainPreset" .. index + 2, look = "woods", plan = plan, seed = index * 7919,
       position = { 0, -25 + (index - 1) * pieces.height },
     }
+    table.insert(list[index], Tut_MoveBg {})
   end
   return list
 end
@@ -53,7 +54,9 @@ return {
   sound.player(),
   { name = "Tutorial", TutorialEvents {} },
   stage.atlases("woods", "tutorial", "icons", "boss-plane", "warp"),
-  stage.rig(Tut_GameManager { speed = SPEED }, { hero, hud.clouds(), enemies.sceneObjects { bulletClass = Tut_EnemyBullet } }),
+  stage.rig(Tut_GameManager { speed = SPEED }, {
+    hero, hud.clouds(), enemies.sceneObjects { bulletClass = Tut_EnemyBullet, bulletMark = Tut_EnemyDamage {} },
+  }),
   interface,
   boss,
   sky.background("woods", 1),

@@ -110,19 +110,24 @@ end
 
 -- The banner
 
-local function banner()
+--- The "BOSS TIME" banner. Its sweep brings in the boss's box, unless `boxless`; `drawnBy` is a component for its
+--- holder that can hide it.
+function interface.banner(options)
+  options = options or {}
+  local events = { { 0, "BossTimeSound" } }
+  if not options.boxless then
+    events[2] = { 2.4, "Play", "DialogArrivalBoss", target = "../../BossDialogHolder/AnimationHolder" }
+  end
   local sweep = {
     { "Banner", "active", { 0, true }, { 2.5, false } },
     { "Banner/Band", "scale.y", { 0, 0 }, { 0.25, 1, "OutBack" }, { 2.25, 1 }, { 2.5, 0, "InBack" } },
     { "Banner/Band", "position.x", { 0, 128 }, { 2.5, -128 } },
     { "Banner/Words", "position.x", { 0.1, 900 }, { 0.5, 16, "OutCubic" }, { 2, -16 }, { 2.35, -900, "InCubic" } },
     { "Banner/Words", "scale", { 0.8, 1 }, { 0.9, 1.1 }, { 1.2, 1 }, { 1.6, 1 }, { 1.7, 1.1 }, { 2, 1 } },
-    events = {
-      { 0, "BossTimeSound" }, { 2.4, "Play", "DialogArrivalBoss", target = "../../BossDialogHolder/AnimationHolder" },
-    },
+    events = events,
   }
   return ui.rect {
-    name = "BossTime", at = { 0, 190 },
+    name = "BossTime", at = { 0, 190 }, options.drawnBy or false,
     {
       name = "AnimationHolder",
       BossInterfaceArrivalAnimEvent {},
@@ -226,7 +231,7 @@ function interface.stage()
   return {
     ui.canvas {
       name = "BossCanvas", renderMode = "Camera", camera = "#GUICamera", sortingOrder = 40,
-      interface.healthBar(), banner(), bossBox(),
+      interface.healthBar(), interface.banner(), bossBox(),
       interface.quilloBox { { 0.25, "SummonBoss" }, { 0.25, "BossInterfaceShow" } },
       interface.stageClear(),
     },

@@ -93,8 +93,9 @@ end
 
 local OPEN_PLANS = { "plain", "heath", "plain", "deep", "deep", "deep" }
 
---- Every piece of a look. The first lies under the camera; the builder chains the others to it.
-function pieces.all(name)
+--- Every piece of a look. The first lies under the camera; the builder chains the others to it. With `loose` they
+--- carry no enemies and none is in the chain yet.
+function pieces.all(name, loose)
   local look = looks[name]
   -- Without bridges the boss's ground follows the stage's directly, whatever the two are.
   local unbridged = not look.bridges
@@ -102,6 +103,10 @@ function pieces.all(name)
   local function add(spec)
     spec.name = spec.name or "TerrainPreset" .. #list + 3
     spec.look, spec.seed = name, #list + 101 * #name
+    if loose then
+      spec.enemies, spec.position = nil, nil
+      spec.fields = spec.fields and { TerrainType = spec.fields.TerrainType }
+    end
     list[#list + 1] = pieces.piece(spec)
   end
 
@@ -117,6 +122,22 @@ function pieces.all(name)
     add { name = bridge.name, plan = bridge.plan, fields = { TerrainType = kind.bridge }, enemies = manned { 16, 34, 50 } }
   end
   return list
+end
+
+--- The pieces of a look as a folder of templates, for a builder that lays out a look of its own: "TerrainPreset1" to
+--- "TerrainPreset16" and the bridges by their names.
+function pieces.folder(name)
+  local templates, count = {}, 0
+  for _, piece in ipairs(pieces.all(name, true)) do
+    if piece.name:find "Bridge" then
+      templates[piece.name] = piece
+    elseif count < 16 then
+      count = count + 1
+      piece.name = "TerrainPreset" .. count
+      templates[piece.name] = piece
+    end
+  end
+  return { templates = templates }
 end
 
 return pieces

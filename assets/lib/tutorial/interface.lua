@@ -61,6 +61,7 @@ local function talk()
     },
     mentorBox(),
     bossInterface.quilloBox(),
+    bossInterface.banner { boxless = true, drawnBy = Canvas {} }, -- for a boss that is summoned as in the stages
     bossInterface.stageClear(ui.text { name = "StageText", style = "title", at = { 0, -116 } }),
     ui.image { name = "BossReference1", sprite = "portraits/zezuze", active = false },
   })

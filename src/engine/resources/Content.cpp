@@ -11,6 +11,13 @@ std::string ScenePath(std::string_view name) {
     return PathInside("scenes", fmt::format("{}.lua", name));
 }
 
+std::string TemplatePath(std::string_view path) {
+    return PathInside("resources", fmt::format("{}.lua", path));
+}
+
+/// What a file of several templates lists under this key, by name.
+constexpr std::string_view FolderKey = "templates";
+
 } // namespace
 
 Content& Content::Current() {
@@ -42,9 +49,21 @@ std::vector<std::unique_ptr<Object>> Content::BuildScene(std::string_view name) 
 }
 
 Object& Content::Template(std::string_view path) {
-    const std::string file = PathInside("resources", fmt::format("{}.lua", path));
-    const Value& description = File(file);
-    return Within(file, [&]() -> Object& { return InlineTemplate(description); });
+    std::string file = TemplatePath(path);
+    const std::size_t slash = path.rfind('/');
+    if (files.contains(file) || slash == std::string_view::npos || FileExists(PathInside(folder, file))) {
+        const Value& description = File(file);
+        return Within(file, [&]() -> Object& { return InlineTemplate(description); });
+    }
+    // "Folder/Name" can also be the template "Name" of the file "Folder.lua".
+    file = TemplatePath(path.substr(0, slash));
+    const std::string_view name = path.substr(slash + 1);
+    const Value& folderFile = File(file);
+    return Within(file, [&]() -> Object& {
+        const Value& listed = folderFile[FolderKey];
+        if (!listed.IsTable() || listed[name].IsNil()) Fail("there is no template \"{}\" in it", name);
+        return InlineTemplate(listed[name]);
+    });
 }
 
 Object& Content::InlineTemplate(const Value& description) {
@@ -82,7 +101,16 @@ std::vector<std::string> Content::CheckAll() {
     };
     for (const std::string& name : settings.scenes) attempt([&] { RequireScene(name); });
     for (const std::string& name : ListFiles(folder + "/scenes", ".lua")) attempt([&] { BuildScene(name); });
-    for (const std::string& path : ListFiles(folder + "/resources", ".lua")) attempt([&] { Template(path); });
+    for (const std::string& path : ListFiles(folder + "/resources", ".lua")) {
+        attempt([&] {
+            const Value& listed = File(TemplatePath(path))[FolderKey];
+            if (!listed.IsTable()) {
+                Template(path);
+                return;
+            }
+            for (const auto& entry : listed.AsTable().entries) attempt([&] { Template(path + "/" + entry.first); });
+        });
+    }
     return mistakes;
 }
 

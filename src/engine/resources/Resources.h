@@ -25,8 +25,10 @@ private:
 
 namespace Resources {
 
-/// The template "<path>.lua", built on first use. Writes to it reach later copies. Throws when it is missing or wrong.
+/// The template "<path>.lua", or else the template that "<folder>.lua" lists under `templates` by the last part of the
+/// path. Built on first use; writes to it reach later copies. Throws when it is missing or wrong.
 Handle<Object> Load(std::string_view path);
+/// Whether there is a file "<path>.lua".
 bool Exists(std::string_view path);
 /// The text of "<path>.json", ".xml" or ".txt"; nothing when there is none.
 std::optional<std::string> LoadText(std::string_view path);

@@ -123,6 +123,14 @@ struct Parameter {
     }
 };
 
+/// An enumeration travels as its number, and content spells it by name.
+template <class P>
+requires std::is_enum_v<P>
+struct Parameter<P> {
+    static Argument Parse(const Value& value, Reader& reader) { return static_cast<int>(Read<P>(value, reader)); }
+    static P From(const Argument& argument) { return static_cast<P>(Parameter<int>::From(argument)); }
+};
+
 template <class T>
 struct Parameter<Handle<T>> {
     static Argument Parse(const Value& value, Reader& reader) {
@@ -191,7 +199,8 @@ public:
         type.fields.push_back(std::make_unique<detail::PropertyField<T, V, Getter, Setter>>(name, get, set));
     }
 
-    /// A method that can be called by name, with at most one parameter: bool, int, float, a string or a Handle.
+    /// A method that can be called by name, with at most one parameter: bool, int, float, an enumeration, a string or a
+    /// Handle.
     /// One that returns a Routine is started on the component under that name.
     template <class Method>
     void Operation(std::string_view name, Method method) {

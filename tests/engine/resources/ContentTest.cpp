@@ -73,6 +73,27 @@ TEST_F(SmallContent, AMistakeNamesItsFileItsObjectAndWhatWasExpected) {
     }
 }
 
+TEST_F(SmallContent, AFileCanHoldAFolderOfTemplates) {
+    assets.Write("resources/Kit.lua",
+                 R"(return { templates = { Wheel = { name = "Wheel" }, Axle = { name = "Axle" } } })");
+    assets.Write("resources/Kit/Axle.lua", R"(return { name = "LongAxle" })");
+    EXPECT_EQ(Resources::Load("Kit/Wheel")->name, "Wheel");
+    EXPECT_EQ(Resources::Load("Kit/Axle")->name, "LongAxle") << "a file of its own comes first";
+    EXPECT_EQ(&*Resources::Load("Kit/Wheel"), &*Resources::Load("Kit/Wheel"));
+    try {
+        Resources::Load("Kit/Spoke");
+        ADD_FAILURE() << "a template that the folder lacks";
+    } catch (const std::runtime_error& mistake) {
+        EXPECT_STREQ(mistake.what(), R"(resources/Kit.lua: there is no template "Spoke" in it)");
+    }
+
+    assets.Write("resources/Kit.lua", R"(return { templates = { Wheel = { name = "Wheel", Porbe {} } } })");
+    game.Relaunch();
+    const auto mistakes = Content::Current().CheckAll();
+    ASSERT_EQ(mistakes.size(), 1U);
+    EXPECT_TRUE(mistakes[0].starts_with("resources/Kit.lua: ")) << mistakes[0];
+}
+
 TEST_F(SmallContent, AResourcePathCannotLeaveTheResourceFolder) {
     assets.Write("secret.txt", "outside");
     assets.Write("resources/Notes/note.txt", "inside");

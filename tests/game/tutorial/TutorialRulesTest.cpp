@@ -1,9 +1,13 @@
+#include "engine/animation/ClipPlayer.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "game/bosses/weapons/TurretBullet.h"
 #include "game/gameplay/enemies/EnemyDamage.h"
 #include "game/gameplay/stage/LevelGenerator.h"
 #include "game/tutorial/foes/Tut_Enemy.h"
 #include "game/tutorial/stage/Tut_GameManager.h"
+#include "game/tutorial/stage/Tut_LevelGenerator.h"
 #include "game/tutorial/stage/Tut_PopUpHandler.h"
 #include "support/TutorialTest.h"
 
@@ -15,6 +19,13 @@ using TutorialRules = TutorialTest;
 
 Handle<Image> Face(std::string_view path) {
     return Scenes::At(path)->Require<Image>();
+}
+
+/// The pieces of ground that have been laid in the chain and not passed yet.
+int LaidPieces() {
+    int laid = 0;
+    for (const Handle<MoveBg>& piece : Scenes::FindAllByType<MoveBg>()) laid += piece->isAvailable ? 0 : 1;
+    return laid;
 }
 
 TEST_F(TutorialRules, TheHeroComesFromTheRecordsOrWritesTheDefaults) {
@@ -143,6 +154,51 @@ TEST_F(TutorialRules, HoldingTheScreenHurriesABossIntroButNotTheWorld) {
     EXPECT_FLOAT_EQ(Tut_GameManager::Instance()->speed * Time::Scale(), speed);
     game.Release();
     EXPECT_EQ(Time::Scale(), 1);
+}
+
+// Nothing in the tutorial's course does this: a look laid anew in the scene, and a boss that comes as in a stage.
+TEST_F(TutorialRules, TheStagesWayOfLayingGroundAndCallingABossWorksHereToo) {
+    TakeOff();
+    const Handle<Object> builder = Scenes::At("LevelGenerator");
+    const int childrenBefore = builder->ChildCount();
+    const Handle<Object> warp = Tut_LevelGenerator::Instance()->warpZonePrefab->Instantiate(Camera::Main()->object);
+    builder->Send("LoadNewTerrains");
+    ASSERT_TRUE(game.RunUntil([] { return static_cast<bool>(Tut_LevelGenerator::Instance()->currentBoss); }, 5));
+    EXPECT_EQ(builder->ChildCount(), childrenBefore + 18);
+    EXPECT_TRUE(builder->At("TerrainPreset16") && builder->At("TerrainBossBridge2"));
+    EXPECT_EQ(LaidPieces(), 7);
+    EXPECT_TRUE(warp->Child(0)->Require<ClipPlayer>()->IsPlaying("CloudsGoAway_Animation"));
+    EXPECT_EQ(Tut_GameManager::Instance()->speed, 30);
+    const Handle<Object> boss = Tut_LevelGenerator::Instance()->currentBoss;
+    EXPECT_EQ(std::pair(boss->name, boss->IsActive()), std::pair(std::string("BossShipHOLDER1"), false));
+    EXPECT_EQ(Tut_LevelGenerator::currentStage, 2);
+
+    builder->Send("RepositionTerrain");
+    EXPECT_EQ(LaidPieces(), 14);
+    game.Run(2);
+    EXPECT_FALSE(warp);
+    ASSERT_TRUE(game.RunUntil([] { return Tut_GameManager::Instance()->bossTime; }, 20))
+        << "the pieces count as passed";
+    EXPECT_EQ(Tut_LevelGenerator::terrainsPassed, 6);
+    const int laid = LaidPieces();
+    builder->Send("RepositionSingleTerrainForBoss"); // the ship's open water
+    EXPECT_EQ(LaidPieces(), laid + 1);
+    Tut_LevelGenerator::Instance()->currentBossAvailableTerrainType = 0; // as if it wanted land after all
+    builder->Send("RepositionTerrainForBoss", static_cast<int>(MoveBg::stage::woods));
+    EXPECT_FALSE(builder->At("TerrainBossBridge2")->Require<MoveBg>()->isAvailable);
+
+    builder->Send("SummonBoss");
+    EXPECT_TRUE(Tut_PlaneManager::Instance()->bossTimePart);
+    game.Run(0.5f);
+    EXPECT_TRUE(Scenes::At("BossTime/AnimationHolder/Banner")->IsActive());
+    builder->Send("HideBossText");
+    EXPECT_FALSE(Scenes::At("BossTime")->Require<Canvas>()->enabled);
+
+    builder->Send("CallBoss");
+    EXPECT_TRUE(boss->IsActive());
+    ASSERT_TRUE(game.RunUntil([] { return !Tut_PlaneManager::Instance()->bossTimePart; }, 20));
+    EXPECT_NEAR(boss->Position().y - Camera::Main()->object->Position().y, 7, 0.5f);
+    EXPECT_EQ(boss->Position().z, -21);
 }
 
 TEST_F(TutorialRules, ATurningGunComesToFaceTheHero) {

@@ -17,6 +17,7 @@ public:
 
     int Stage() const override { return currentStage; }
     int TerrainsPassed() const override { return terrainsPassed; }
+    int CountPassedPiece() override { return ++terrainsPassed; }
     void PositionBoss() override;
     void StageClear() override;
 

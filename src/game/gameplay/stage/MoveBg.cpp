@@ -2,8 +2,8 @@
 
 #include "engine/render/Camera.h"
 #include "game/gameplay/Names.h"
-#include "game/gameplay/stage/GameManager.h"
-#include "game/gameplay/stage/LevelGenerator.h"
+#include "game/gameplay/stage/StageBuilder.h"
+#include "game/gameplay/stage/WorldScroller.h"
 
 namespace {
 
@@ -35,10 +35,10 @@ void MoveBg::OnUpdate() {
 }
 
 void MoveBg::Pass() {
-    LevelGenerator& generator = *LevelGenerator::Instance();
-    GameManager& scroller = *GameManager::Instance();
+    StageBuilder& generator = *StageBuilder::Instance();
+    WorldScroller& scroller = *WorldScroller::Instance();
     isAvailable = true;
-    const int passed = ++LevelGenerator::terrainsPassed;
+    const int passed = generator.CountPassedPiece();
     if (scroller.bossTime) generator.RepositionSingleTerrainForBoss();
 
     if (passed + 2 == generator.terenaUPocetku) {

@@ -19,6 +19,10 @@ enum TerrainKind { OpenLand, LandToWater, OpenWater, Land, Water, WaterToLand };
 void StageBuilder::Describe(TypeInfo<StageBuilder>& type) {
     type.Field("terenaUPocetku", &StageBuilder::terenaUPocetku);
     type.Field("warpZonePrefab", &StageBuilder::warpZonePrefab);
+    type.Operation("RepositionTerrain", &StageBuilder::RepositionTerrain);
+    type.Operation("RepositionSingleTerrainForBoss", &StageBuilder::RepositionSingleTerrainForBoss);
+    type.Operation("RepositionTerrainForBoss", &StageBuilder::RepositionTerrainForBoss);
+    type.Operation("SummonBoss", &StageBuilder::SummonBoss);
     type.Operation("CallBoss", &StageBuilder::CallBoss);
     type.Operation("PositionBoss", &StageBuilder::PositionBoss);
 }

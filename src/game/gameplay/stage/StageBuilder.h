@@ -15,6 +15,8 @@ public:
 
     virtual int Stage() const = 0;
     virtual int TerrainsPassed() const = 0;
+    /// Counts one more piece passed, and returns how many have passed.
+    virtual int CountPassedPiece() = 0;
 
     /// Lengthens the chain by all the pieces of a stage but its first.
     void RepositionTerrain();

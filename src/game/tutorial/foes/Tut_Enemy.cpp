@@ -22,7 +22,7 @@ private:
 
 class Tut_EnemySpawn final : public EnemySpawn {};
 
-/// A mark for a shot of the tutorial. What the shot costs is in its EnemyDamage.
+/// Has no fields and does nothing. The tutorial's shots carry it beside the EnemyDamage that says what they cost.
 class Tut_EnemyDamage final : public Component {};
 
 const Registered<Tut_Enemy, Tut_EnemyBullet, Tut_TargetPlane, Tut_EnemySpawn, Tut_EnemyDamage> registered;

@@ -73,20 +73,19 @@ void Tut_LevelGenerator::HideBossText() {
 
 Routine Tut_LevelGenerator::LoadNewTerrains() {
     const std::string_view look = LookAfter(Scenes::ActiveName());
-    const auto create = [&](std::string_view piece) {
-        return Resources::Load(fmt::format("Terrain/{}/{}", look, piece))->Instantiate(object);
+    int created = 0;
+    const auto create = [&](std::string_view piece) { // in a row beside the view, until they are laid
+        const Handle<Object> made = Resources::Load(fmt::format("Terrain/{}/{}", look, piece))->Instantiate(object);
+        made->SetLocalPosition({-100 - 35 * created++, 0, 0});
+        return Seconds(0.01f);
     };
     ++currentStage;
-    for (int i = 0; i < PiecesPerLook; ++i) {
-        create(fmt::format("TerrainPreset{}", i + 1))->SetLocalPosition({-100 - 35 * i, 0, 0});
-        co_await Seconds(0.01f);
-    }
+    for (int i = 1; i <= PiecesPerLook; ++i) co_await create(fmt::format("TerrainPreset{}", i));
     co_await Seconds(3);
 
     activeTerrain = object->Child(Random::Range(0, object->ChildCount()))->Require<MoveBg>();
     activeTerrain->object->SetPosition({0, -22.2f, 0});
-    create("TerrainBossBridge");
-    create("TerrainBossBridge2");
+    for (const std::string_view bridge : {"TerrainBossBridge", "TerrainBossBridge2"}) co_await create(bridge);
     RepositionTerrain();
     PartWarpZone();
     Tut_GameManager::Instance()->speed = 30;

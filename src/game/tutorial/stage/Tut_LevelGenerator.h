@@ -14,6 +14,7 @@ public:
 
     int Stage() const override { return currentStage; }
     int TerrainsPassed() const override { return terrainsPassed; }
+    int CountPassedPiece() override { return ++terrainsPassed; }
     void SummonBoss() override;
     void PositionBoss() override;
     void StageClear() override;
@@ -35,5 +36,5 @@ private:
     static void PartWarpZone();
 };
 
-/// A mark for a piece of the tutorial's terrain.
+/// Has no fields and does nothing. The tutorial's terrain pieces carry it beside the MoveBg that does their work.
 class Tut_MoveBg final : public Component {};
