@@ -24,6 +24,8 @@ public:
 
     /// The box around it, in world space.
     Rect Bounds();
+    /// Its pieces in world space, as of the last contact step or call of Bounds.
+    std::span<const Convex> Pieces() const { return pieces; }
 
     Vec2 offset{0};
     /// For quick shots: it also touches whatever it passed since the last frame. A jump of over 8 units is no flight.

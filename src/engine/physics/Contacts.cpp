@@ -106,6 +106,10 @@ void Contacts::Track(Collider& collider) {
     layer.members.push_back(&collider);
 }
 
+bool Contacts::Touch(const Convex& a, const Convex& b) {
+    return FirstTouch(a, {0, 0}, b).has_value();
+}
+
 bool Contacts::Touch(const Collider& a, const Collider& b) {
     if (!Swept(a.bounds, a.travel).Overlaps(Swept(b.bounds, b.travel))) return false;
     const Vec2 back = b.travel - a.travel; // from where they are now to where they were

@@ -31,6 +31,9 @@ public:
     void Query(Vec2 center, float radius, Vec2 travel, LayerMask mask,
                const std::function<void(Collider&, float)>& visit);
 
+    /// Whether two pieces touch or overlap.
+    static bool Touch(const Convex& a, const Convex& b);
+
     Roster<TapCollider> tapColliders;
 
 private:

@@ -22,6 +22,10 @@ Handle<Collider> Raycast(Vec2 origin, Vec2 direction, float distance, LayerMask 
     return nearest;
 }
 
+bool Touch(const Convex& a, const Convex& b) {
+    return Contacts::Touch(a, b);
+}
+
 Handle<TapCollider> Pick(Vec3 origin, float distance) {
     Handle<TapCollider> nearest;
     Contacts::Current().tapColliders.ForEach([&](TapCollider& collider) {
