@@ -43,6 +43,7 @@ struct Pace {
     float bossSeconds = 0; ///< from its first armed part to its death
     float lull = 0;
     float longestLull = 0; ///< seconds with no enemy in view, up to the boss's call
+    int lullPiece = 0;     ///< the terrain piece in which it ended
 };
 
 void Pace::Note() {
@@ -56,7 +57,17 @@ void Pace::Note() {
     const Rect view = Camera::Main()->ViewRect();
     const auto inView = [&](const Handle<EnemyBase>& enemy) { return view.Contains(Vec2(enemy->object->Position())); };
     lull = bossSeconds > 0 || std::ranges::any_of(Scenes::FindAllByType<EnemyBase>(), inView) ? 0 : lull + elapsed;
-    longestLull = std::max(longestLull, lull);
+    if (lull > longestLull) {
+        longestLull = lull;
+        lullPiece = LevelGenerator::Instance()->TerrainsPassed();
+    }
+}
+
+/// The objects of the open scenes and those that outlive them; the rest of the live ones are templates.
+int ObjectsInScenes() {
+    int count = 0;
+    for (const Handle<Object>& root : Scenes::AllRoots()) root->Walk([&count](const Object&) { ++count; });
+    return count;
 }
 
 /// Watches a flight, a frame at a time.
@@ -90,10 +101,12 @@ void Logbook::Note() {
         ++stagesCleared;
         lastCleared = stage;
         fmt::print(
-            "{:4.0f} s: cleared stage {} in {}, score {}, health {}, coins {}, boss {:.0f} s, lull {:.0f} s, objects "
-            "{}\n",
+            "{:4.0f} s: cleared stage {} in {}, score {}, health {}, coins {}, boss {:.0f} s, lull {:.0f} s (piece "
+            "{}), "
+            "objects {} ({} in scenes)\n",
             Time::Real(), stage->Stage() - 1, Scenes::ActiveName(), hero.score, hero.health,
-            CurrencyManager::Instance()->Coin(), pace.bossSeconds, pace.longestLull, Object::LiveCount());
+            CurrencyManager::Instance()->Coin(), pace.bossSeconds, pace.longestLull, pace.lullPiece,
+            Object::LiveCount(), ObjectsInScenes());
         pace = {};
     }
 }
