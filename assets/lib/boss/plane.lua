@@ -19,8 +19,8 @@ plane.LEVELS = {
     weapon = "2_Rockets",
     paint = "#34d8c0",
     body = {
-      availableTerrainType = OPEN_LAND, smallWingTurretHealth = 300, tailGunHealth = 500, wingTurretLargeHealth = 500,
-      wingLaserGunSmallHealth = 400, mainGunHealth = 2000,
+      availableTerrainType = OPEN_LAND, smallWingTurretHealth = 1450, tailGunHealth = 1800,
+      wingTurretLargeHealth = 1800, wingLaserGunSmallHealth = 1650, mainGunHealth = 5000,
     },
   },
   {

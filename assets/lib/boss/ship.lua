@@ -16,8 +16,8 @@ local LEVELS = {
   {
     weapon = "4_Tesla",
     health = {
-      turretBottomHealth = 400, bottomGunHealth = 600, turretMiddleHealth = 600, middleLaserGunHealth = 500,
-      mainGunHealth = 3000,
+      turretBottomHealth = 1100, bottomGunHealth = 1350, turretMiddleHealth = 1350, middleLaserGunHealth = 1200,
+      mainGunHealth = 5000,
     },
   },
   {

@@ -12,14 +12,14 @@ local LEVELS = {
   {
     weapon = "1_Waves",
     paint = "#58a4ff",
-    health = { turretBottomHealth = 100, cannonHealth = 300, turretMiddleHealth = 150, mainGunHealth = 600 },
+    health = { turretBottomHealth = 350, cannonHealth = 550, turretMiddleHealth = 400, mainGunHealth = 800 },
   },
   {
     weapon = "5_Bombs",
     paint = "#ffb43c",
     health = {
-      turretBottomHealth = 600, cannonHealth = 1200, turretMiddleHealth = 700, laserGunHealth = 600,
-      mainGunHealth = 4000,
+      turretBottomHealth = 1250, cannonHealth = 2100, turretMiddleHealth = 1400, laserGunHealth = 1250,
+      mainGunHealth = 6100,
     },
   },
   {
