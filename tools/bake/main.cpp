@@ -4,6 +4,13 @@
 #include "bake/BakeAudio.h"
 #include "bake/Preview.h"
 
+#ifdef __SANITIZE_ADDRESS__
+// Fontconfig, under librsvg, keeps its caches for as long as the process lives.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libfontconfig";
+}
+#endif
+
 namespace {
 
 void AddAllCommand(CLI::App& app, bake::Report& report) {
