@@ -1,6 +1,7 @@
 #include "support/TutorialTest.h"
 
 #include "engine/services/Input.h"
+#include "game/audio/SoundManager.h"
 #include "game/bosses/intro/DialogQuillo.h"
 #include "game/gameplay/hero/QuilloPlane.h"
 #include "game/gameplay/stage/LevelGenerator.h"
@@ -73,6 +74,17 @@ TEST_F(FirstLaunch, LeadsIntoTheTutorialBeforeAnyPopupAndNeverAgain) {
     game.Open("Splash");
     harness::ReachHome(game);
     EXPECT_EQ(Store::GetInt("TutorialCompleted"), 1) << "the mentor has yet to show the hangar";
+}
+
+TEST_F(FirstLaunch, TheWindKeepsTheStartCircleCompanyUntilTheFlightBegins) {
+    game.Open("Splash");
+    ASSERT_TRUE(Reaches("Tutorial", 5));
+    const auto wind = [] { return SoundManager::Instance()->cloudsPassing->IsPlaying(); };
+    game.Run(20);
+    EXPECT_TRUE(wind()) << "a newcomer who takes his time still hears the sky";
+    harness::StartFlight(game);
+    game.Run(0.1f);
+    EXPECT_FALSE(wind());
 }
 
 TEST_F(TutorialJourney, LiftingTheFingerWhenAskedBringsTheLessonWhichOnlyAWeaponEnds) {
