@@ -6,7 +6,7 @@ local plane = require "boss.plane"
 -- It noses into view and waits there until it is let go on. It then hovers through the talk.
 local ARRIVAL = {
   {
-    ".", "position.y", { 0, 27 }, { 3.5, 10, "OutCubic" }, { 3.6, 10 }, { 7.5, 0, "InOutSine" },
+    ".", "position.y", { 0, 27 }, { 3.5, 5, "OutCubic" }, { 3.6, 5 }, { 7.5, 0, "InOutSine" },
     { 10.75, 0.7, "InOutSine" }, { 14, 0, "InOutSine" }, { 17.25, 0.7, "InOutSine" }, { 20.5, 0, "InOutSine" },
   },
   events = { { 0, "BossPlaneArrival" }, { 3.5, "TemporarilyStop" }, { 5, "BossPlaneMovement" } },
