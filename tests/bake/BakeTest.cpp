@@ -47,9 +47,12 @@ protected:
     Pixel PixelOf(const std::string& name, int x, int y) const {
         const Json index = Index("art");
         const Json& sprite = index.at("sprites").at(name);
-        const std::string file = index.at("pages").at(sprite.at("page").get<int>()).at("file");
+        const Json& page = index.at("pages").at(sprite.at("page").get<int>());
         const std::array<int, 4> rect = sprite.at("rect");
-        return Image::FromQoi(ReadFile(folder / "art" / file)).At(rect[0] + x, rect[1] + y);
+        const int row = rect[1] + y;
+        const int band = page.at("band");
+        const std::string file = page.at("files").at(row / band);
+        return Image::FromQoi(ReadFile(folder / "art" / file)).At(rect[0] + x, row % band);
     }
 
     void ExpectMistake(std::string_view file, std::string_view text) const {

@@ -15,6 +15,9 @@ namespace {
 using Json = nlohmann::json;
 using Atlas = std::map<std::string, Sprite>; // by id
 
+/// Pages are stored in bands of this many rows, each its own image, which the game decodes side by side.
+constexpr int PageBand = 256;
+
 void Add(Atlas& atlas, const Sprite& sprite) {
     if (sprite.PixelWidth() > maxSpriteSize || sprite.PixelHeight() > maxSpriteSize) {
         Fail("bakes to {} x {} pixels; expected at most {} a side (lower its data-scale)", sprite.PixelWidth(),
@@ -64,7 +67,7 @@ bool HasOpaqueMiddle(const Sprite& sprite, const Image& image) {
 }
 
 std::string KeyOf(const Atlas& atlas) {
-    std::string sources = "manifest 2\n"; // counted up when manifests gain a field
+    std::string sources = "manifest 3\n"; // counted up when manifests gain a field
     for (const auto& [id, sprite] : atlas) {
         sources += fmt::format("{} {} {} {}\n", id, sprite.Key(), sprite.tile, Describe(sprite).dump());
     }
@@ -99,10 +102,12 @@ public:
     }
 
 private:
-    Path FileOf(const Json& page) const { return output / page.at("file").get<std::string>(); }
-
     bool IsCurrent(const Json& manifest, const std::string& key) const {
-        const auto exists = [&](const Json& page) { return std::filesystem::exists(FileOf(page)); };
+        const auto exists = [&](const Json& page) {
+            return std::ranges::all_of(page.at("files"), [&](const Json& file) {
+                return std::filesystem::exists(output / file.get<std::string>());
+            });
+        };
         return manifest.value("key", "") == key && std::ranges::all_of(manifest.at("pages"), exists);
     }
 
@@ -125,9 +130,13 @@ private:
         std::vector<Piece> pieces = Render(atlas);
         Json pages = Json::array();
         for (const Image& page : Pack(pieces)) {
-            const std::string file = fmt::format("{}.{}.qoi", name, pages.size());
-            WriteFile(output / file, page.ToQoi());
-            pages.push_back({{"file", file}, {"width", page.Width()}, {"height", page.Height()}});
+            Json files = Json::array();
+            for (int top = 0; top < page.Height(); top += PageBand) {
+                const std::string file = fmt::format("{}.{}.{}.qoi", name, pages.size(), files.size());
+                WriteFile(output / file, page.Rows(top, std::min(PageBand, page.Height() - top)).ToQoi());
+                files.push_back(file);
+            }
+            pages.push_back({{"files", files}, {"band", PageBand}, {"width", page.Width()}, {"height", page.Height()}});
         }
 
         Json sprites = Json::object();
@@ -146,7 +155,7 @@ private:
         const std::size_t firstPage = index["pages"].size();
         for (const Json& page : manifest.at("pages")) {
             index["pages"].push_back(page);
-            written.insert(FileOf(page));
+            for (const Json& file : page.at("files")) written.insert(output / file.get<std::string>());
         }
         for (const auto& [id, sprite] : manifest.at("sprites").items()) {
             Json& entry = index["sprites"][fmt::format("{}/{}", name, id)] = sprite;

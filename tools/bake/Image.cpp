@@ -39,6 +39,12 @@ std::string Image::ToQoi() const {
     return {static_cast<const char*>(encoded.get()), static_cast<std::size_t>(size)};
 }
 
+Image Image::Rows(int first, int count) const {
+    Image rows(width, count);
+    std::copy_n(pixels.begin() + static_cast<std::ptrdiff_t>(first) * width, rows.pixels.size(), rows.pixels.begin());
+    return rows;
+}
+
 bool Image::IsOpaque() const {
     return std::ranges::all_of(pixels, [](Pixel pixel) { return pixel.a == UINT8_MAX; });
 }

@@ -21,6 +21,8 @@ public:
 
     static Image FromQoi(std::string_view bytes);
     std::string ToQoi() const;
+    /// A copy of `count` rows from `first` on.
+    Image Rows(int first, int count) const;
 
     int Width() const { return width; }
     int Height() const { return height; }

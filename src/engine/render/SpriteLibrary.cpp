@@ -1,5 +1,9 @@
 #include "engine/render/SpriteLibrary.h"
 
+#include <algorithm>
+#include <future>
+#include <vector>
+
 #include <nlohmann/json.hpp>
 #include <qoi.h>
 
@@ -13,7 +17,8 @@ namespace {
 
 using Json = nlohmann::json;
 
-void UploadPage(const std::string& path, int width, int height, DeviceTexture& target) {
+/// Decodes one band of a page into its place.
+void ReadBand(const std::string& path, int width, int height, Pixel* target) {
     const std::string bytes = ReadFile(path);
     qoi_desc format{};
     const std::unique_ptr<void, decltype(&std::free)> decoded(
@@ -21,14 +26,31 @@ void UploadPage(const std::string& path, int width, int height, DeviceTexture& t
     if (!decoded || std::cmp_not_equal(format.width, width) || std::cmp_not_equal(format.height, height)) {
         Fail("{} is damaged; build the game again", path);
     }
-    target.Upload(0, {static_cast<const Pixel*>(decoded.get()), std::size_t{format.width} * format.height});
+    std::copy_n(static_cast<const Pixel*>(decoded.get()), std::size_t{format.width} * format.height, target);
+}
+
+/// A page is stored in bands of rows, which are decoded side by side: decoding is most of the time that a page takes.
+TexturePixels ReadPixels(const std::vector<std::string>& bands, int band, int width, int height) {
+    if (std::ssize(bands) != (height + band - 1) / band) Fail("{} is damaged; build the game again", bands.front());
+    const auto pixels = std::make_shared_for_overwrite<Pixel[]>(std::size_t(width) * height);
+    std::vector<std::future<void>> reads;
+    for (int i = 0, top = 0; top < height; ++i, top += band) {
+        Pixel* const target = pixels.get() + std::ptrdiff_t{top} * width;
+        reads.push_back(
+            std::async(std::launch::async, ReadBand, std::cref(bands[i]), width, std::min(band, height - top), target));
+    }
+    for (std::future<void>& read : reads) read.get();
+    return pixels;
 }
 
 TextureRef ReadPage(const std::string& folder, const Json& entry) {
     const int width = entry.at("width");
     const int height = entry.at("height");
-    const std::string path = PathInside(folder, entry.at("file").get<std::string>());
-    return Texture::Streamed(width, height, [=](DeviceTexture& target) { UploadPage(path, width, height, target); });
+    const int band = entry.at("band");
+    std::vector<std::string> bands;
+    for (const Json& file : entry.at("files")) bands.push_back(PathInside(folder, file.get<std::string>()));
+    if (bands.empty() || band <= 0) Fail("the index of the art is damaged; build the game again");
+    return Texture::Streamed(width, height, [=] { return ReadPixels(bands, band, width, height); });
 }
 
 /// The index counts y downward, as the drawings do.

@@ -11,9 +11,9 @@ TextureRef Texture::FromBitmap(Bitmap bitmap) {
     return texture;
 }
 
-TextureRef Texture::Streamed(int width, int height, std::function<void(DeviceTexture&)> load) {
+TextureRef Texture::Streamed(int width, int height, std::function<TexturePixels()> read) {
     auto texture = std::make_shared<Texture>(width, height);
-    texture->load = std::move(load);
+    texture->read = std::move(read);
     return texture;
 }
 

@@ -14,14 +14,18 @@ class DeviceTexture;
 
 enum class TextureFilter { Point, Bilinear };
 
+/// All the pixels of a texture, row after row.
+using TexturePixels = std::shared_ptr<const Pixel[]>;
+
 /// A picture to draw with, or into. It only describes the picture: the device gets a copy when it is first drawn, so
 /// a run that draws nothing decodes nothing.
 class Texture {
 public:
     /// A texture that keeps its pixels, so that they can be read and rewritten.
     static std::shared_ptr<Texture> FromBitmap(Bitmap bitmap);
-    /// A texture that keeps no pixels: `load` uploads them whenever the device needs them.
-    static std::shared_ptr<Texture> Streamed(int width, int height, std::function<void(DeviceTexture&)> load);
+    /// A texture that keeps no pixels: `read` gives them whenever the device needs them. Several textures may be read
+    /// at once, each on a thread of its own.
+    static std::shared_ptr<Texture> Streamed(int width, int height, std::function<TexturePixels()> read);
     /// A texture for cameras to draw into.
     static std::shared_ptr<Texture> RenderTarget(int width, int height, TextureFilter filter = TextureFilter::Bilinear);
 
@@ -42,7 +46,7 @@ private:
     friend class TextureCache;
 
     Bitmap bitmap;
-    std::function<void(DeviceTexture&)> load;
+    std::function<TexturePixels()> read;
     int firstChangedRow = 0;
     int endChangedRow = 0;
 };

@@ -1,3 +1,5 @@
+#include <atomic>
+
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderSystem.h"
@@ -172,7 +174,10 @@ TEST_F(DrawingTest, APageIsLoadedOnceAndLetGoOnlyWhenNoLongerDrawn) {
     int loads = 0;
     const auto disc = Disc("");
     Sprite sprite = *disc->sprite;
-    sprite.texture = Texture::Streamed(1, 1, [&loads](DeviceTexture&) { ++loads; });
+    sprite.texture = Texture::Streamed(1, 1, [&loads] {
+        ++loads;
+        return std::make_shared<Pixel[]>(1);
+    });
     disc->sprite = std::make_shared<Sprite>(sprite);
     const auto hideAcross = [&](bool release) {
         disc->enabled = false;
@@ -188,6 +193,26 @@ TEST_F(DrawingTest, APageIsLoadedOnceAndLetGoOnlyWhenNoLongerDrawn) {
     EXPECT_EQ(loads, 1);
     hideAcross(true);
     EXPECT_EQ(loads, 2);
+}
+
+TEST_F(DrawingTest, PagesFirstDrawnTogetherAreReadSideBySideAndEachKeepsItsOwnPixels) {
+    std::atomic<int> loads = 0;
+    const std::array colors{Red, Green, Blue};
+    for (std::size_t i = 0; i < colors.size(); ++i) {
+        const Handle<SpriteRenderer> square = Chequer();
+        square->object->SetPosition({static_cast<float>(i) * 6 - 6, 0, 0});
+        square->object->SetLocalScale(Vec3(0.5f));
+        Sprite sprite = *square->sprite;
+        sprite.texture = Texture::Streamed(1, 1, [&loads, color = colors[i]] {
+            ++loads;
+            return TexturePixels(new Pixel[1]{color});
+        });
+        square->sprite = std::make_shared<Sprite>(sprite);
+    }
+    for (std::size_t i = 0; i < colors.size(); ++i) {
+        EXPECT_TRUE(Shows({static_cast<float>(i) * 6 - 6, 0}, colors[i])) << i;
+    }
+    EXPECT_EQ(loads, 3);
 }
 
 } // namespace
