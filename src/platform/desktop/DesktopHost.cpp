@@ -12,6 +12,7 @@
 #include "platform/desktop/DesktopServices.h"
 #include "platform/desktop/FramePacer.h"
 #include "platform/desktop/GameWindow.h"
+#include "platform/desktop/LaunchTime.h"
 #include "platform/desktop/LogFile.h"
 #include "platform/desktop/SdlMixer.h"
 #include "platform/desktop/SqliteStoreFile.h"
@@ -38,6 +39,8 @@ bool Play(engine::Platform& host, GameWindow& window) {
     for (float seconds = 0; askedToEnd == 0 && window.PumpEvents(world);) {
         world.Step(seconds);
         window.Present();
+        if (seconds == 0)
+            engine::Log::Info("The first frame is on screen, {:.2f} s after launch", SecondsSinceLaunch());
         seconds = pacer.WaitForFrame(world.targetFrameRate);
     }
     world.Quit();
