@@ -1,6 +1,8 @@
 #include <benchmark/benchmark.h>
 
 #include "engine/render/RenderSystem.h"
+#include "engine/render/SpriteLibrary.h"
+#include "engine/render/TextureCache.h"
 #include "harness/Game.h"
 #include "platform/headless/NullDevice.h"
 
@@ -24,5 +26,20 @@ void BatchSprites(benchmark::State& state) {
     state.counters["draw_calls"] = engine::RenderSystem::Current().DrawCalls();
 }
 BENCHMARK(BatchSprites)->Arg(2'000);
+
+/// Reading and decoding the pages of an atlas, as a scene's first picture does, for a device that takes no time.
+void ReadAtlas(benchmark::State& state, const char* atlas) {
+    platform::NullDevice device;
+    const harness::Game game;
+    const std::vector<TextureRef> pages = SpriteLibrary::Current().PagesOf(atlas);
+    for ([[maybe_unused]] auto iteration : state) {
+        TextureCache cache(device);
+        cache.Load(pages);
+        for (const TextureRef& page : pages) cache.Get(page);
+    }
+    state.counters["pages"] = static_cast<double>(pages.size());
+}
+BENCHMARK_CAPTURE(ReadAtlas, menu, "menu")->Iterations(10);
+BENCHMARK_CAPTURE(ReadAtlas, woods, "terrain-woods")->Iterations(10);
 
 } // namespace
