@@ -55,9 +55,6 @@ void Batcher::Flush() {
         occlusion.CutFrom(batch->quads, batch->projection);
         if (batch->opaque) occlusion.Add(batch->quads, batch->projection);
     }
-    std::vector<TextureRef> used;
-    for (const Batch& batch : batches) used.push_back(batch.texture);
-    textures.Load(used);
     for (const Batch& batch : batches) Submit(batch);
 }
 

@@ -1,13 +1,14 @@
 #include "engine/render/SpriteLibrary.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <future>
 #include <vector>
 
 #include <nlohmann/json.hpp>
-#include <qoi.h>
 
 #include "engine/render/GraphicsDevice.h"
+#include "engine/render/Qoi.h"
 #include "engine/resources/Files.h"
 #include "engine/scene/World.h"
 #include "engine/services/Platform.h"
@@ -17,29 +18,24 @@ namespace {
 
 using Json = nlohmann::json;
 
-/// Decodes one band of a page into its place.
-void ReadBand(const std::string& path, int width, int height, Pixel* target) {
-    const std::string bytes = ReadFile(path);
-    qoi_desc format{};
-    const std::unique_ptr<void, decltype(&std::free)> decoded(
-        qoi_decode(bytes.data(), static_cast<int>(bytes.size()), &format, sizeof(Pixel)), &std::free);
-    if (!decoded || std::cmp_not_equal(format.width, width) || std::cmp_not_equal(format.height, height)) {
-        Fail("{} is damaged; build the game again", path);
-    }
-    std::copy_n(static_cast<const Pixel*>(decoded.get()), std::size_t{format.width} * format.height, target);
-}
-
 /// A page is stored in bands of rows, which are decoded side by side: decoding is most of the time that a page takes.
+/// The files are read here, so that the threads only decode, into the page itself.
 TexturePixels ReadPixels(const std::vector<std::string>& bands, int band, int width, int height) {
     if (std::ssize(bands) != (height + band - 1) / band) Fail("{} is damaged; build the game again", bands.front());
-    const auto pixels = std::make_shared_for_overwrite<Pixel[]>(std::size_t(width) * height);
-    std::vector<std::future<void>> reads;
+    std::vector<std::string> bytes;
+    for (const std::string& path : bands) bytes.push_back(ReadFile(path));
+    // Left unfilled, since the decoders fill it: clearing would take as long as a band's decoding.
+    const std::shared_ptr<Pixel[]> pixels(static_cast<Pixel*>(std::malloc(sizeof(Pixel) * width * height)),
+                                          [](Pixel* block) { std::free(block); });
+    if (!pixels) throw std::bad_alloc();
+    std::vector<std::future<bool>> decodes;
     for (int i = 0, top = 0; top < height; ++i, top += band) {
-        Pixel* const target = pixels.get() + std::ptrdiff_t{top} * width;
-        reads.push_back(
-            std::async(std::launch::async, ReadBand, std::cref(bands[i]), width, std::min(band, height - top), target));
+        decodes.push_back(std::async(std::launch::async, DecodeQoi, std::string_view(bytes[i]), width,
+                                     std::min(band, height - top), pixels.get() + std::ptrdiff_t{top} * width));
     }
-    for (std::future<void>& read : reads) read.get();
+    for (std::size_t i = 0; i < decodes.size(); ++i) {
+        if (!decodes[i].get()) Fail("{} is damaged; build the game again", bands[i]);
+    }
     return pixels;
 }
 

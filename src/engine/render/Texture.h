@@ -23,8 +23,7 @@ class Texture {
 public:
     /// A texture that keeps its pixels, so that they can be read and rewritten.
     static std::shared_ptr<Texture> FromBitmap(Bitmap bitmap);
-    /// A texture that keeps no pixels: `read` gives them whenever the device needs them. Several textures may be read
-    /// at once, each on a thread of its own.
+    /// A texture that keeps no pixels: `read` gives them whenever the device needs them.
     static std::shared_ptr<Texture> Streamed(int width, int height, std::function<TexturePixels()> read);
     /// A texture for cameras to draw into.
     static std::shared_ptr<Texture> RenderTarget(int width, int height, TextureFilter filter = TextureFilter::Bilinear);

@@ -2,7 +2,6 @@
 
 #include <map>
 #include <memory>
-#include <span>
 
 #include "engine/render/GraphicsDevice.h"
 
@@ -14,9 +13,6 @@ public:
     explicit TextureCache(GraphicsDevice& graphicsDevice) : device(graphicsDevice) {}
 
     DeviceTexture& Get(const TextureRef& texture);
-    /// Puts on the device those of the textures that are not there yet. Streamed ones are read side by side, which
-    /// is what makes a scene's first picture quick: decoding takes far longer than uploading.
-    void Load(std::span<const TextureRef> textures);
     /// Counts as a use of the texture, without putting it on the device.
     void Keep(const TextureRef& texture);
 
@@ -26,8 +22,6 @@ public:
     void Sweep();
 
 private:
-    DeviceTexture& Create(const TextureRef& texture, const Pixel* pixels);
-
     struct Entry {
         std::unique_ptr<DeviceTexture> copy;
         bool streamed = false;

@@ -1,5 +1,3 @@
-#include <atomic>
-
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderSystem.h"
@@ -193,26 +191,6 @@ TEST_F(DrawingTest, APageIsLoadedOnceAndLetGoOnlyWhenNoLongerDrawn) {
     EXPECT_EQ(loads, 1);
     hideAcross(true);
     EXPECT_EQ(loads, 2);
-}
-
-TEST_F(DrawingTest, PagesFirstDrawnTogetherAreReadSideBySideAndEachKeepsItsOwnPixels) {
-    std::atomic<int> loads = 0;
-    const std::array colors{Red, Green, Blue};
-    for (std::size_t i = 0; i < colors.size(); ++i) {
-        const Handle<SpriteRenderer> square = Chequer();
-        square->object->SetPosition({static_cast<float>(i) * 6 - 6, 0, 0});
-        square->object->SetLocalScale(Vec3(0.5f));
-        Sprite sprite = *square->sprite;
-        sprite.texture = Texture::Streamed(1, 1, [&loads, color = colors[i]] {
-            ++loads;
-            return TexturePixels(new Pixel[1]{color});
-        });
-        square->sprite = std::make_shared<Sprite>(sprite);
-    }
-    for (std::size_t i = 0; i < colors.size(); ++i) {
-        EXPECT_TRUE(Shows({static_cast<float>(i) * 6 - 6, 0}, colors[i])) << i;
-    }
-    EXPECT_EQ(loads, 3);
 }
 
 } // namespace

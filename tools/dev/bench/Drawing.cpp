@@ -34,7 +34,6 @@ void ReadAtlas(benchmark::State& state, const char* atlas) {
     const std::vector<TextureRef> pages = SpriteLibrary::Current().PagesOf(atlas);
     for ([[maybe_unused]] auto iteration : state) {
         TextureCache cache(device);
-        cache.Load(pages);
         for (const TextureRef& page : pages) cache.Get(page);
     }
     state.counters["pages"] = static_cast<double>(pages.size());
