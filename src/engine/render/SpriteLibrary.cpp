@@ -22,8 +22,8 @@ using Json = nlohmann::json;
 /// The files are read here, so that the threads only decode, into the page itself.
 TexturePixels ReadPixels(const std::vector<std::string>& bands, int band, int width, int height) {
     if (std::ssize(bands) != (height + band - 1) / band) Fail("{} is damaged; build the game again", bands.front());
-    std::vector<std::string> bytes;
-    for (const std::string& path : bands) bytes.push_back(ReadFile(path));
+    std::vector<std::string> bytes(bands.size());
+    std::ranges::transform(bands, bytes.begin(), ReadFile);
     // Left unfilled, since the decoders fill it: clearing would take as long as a band's decoding.
     const std::shared_ptr<Pixel[]> pixels(static_cast<Pixel*>(std::malloc(sizeof(Pixel) * width * height)),
                                           [](Pixel* block) { std::free(block); });

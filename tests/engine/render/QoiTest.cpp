@@ -21,7 +21,7 @@ TEST(Qoi, DecodesIntoTheGivenMemoryOnlyAnImageOfTheSizeExpected) {
     EXPECT_EQ(target[5], (Pixel{40, 2, 9, 255}));
 
     constexpr Pixel untouched{1, 2, 3, 4};
-    for (const auto [width, height] : {std::pair{3, 2}, std::pair{2, 2}, std::pair{4, 3}}) {
+    for (const auto& [width, height] : {std::pair{3, 2}, std::pair{2, 2}, std::pair{4, 3}}) {
         std::vector<Pixel> room(static_cast<std::size_t>(width * height) + 1, untouched);
         EXPECT_FALSE(DecodeQoi(bytes, width, height, room.data())) << width << " x " << height;
         EXPECT_EQ(room.back(), untouched) << "written past the room given for " << width << " x " << height;
