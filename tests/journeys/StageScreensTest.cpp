@@ -65,6 +65,19 @@ TEST_F(StageScreensTest, AfterAnyPauseEvenTheShortestTouchRestoresNormalTime) {
     }
 }
 
+TEST_F(StageScreensTest, APauseAsTheFlightSettlesInStillAnswersTheBackKey) {
+    for (int frames = 10; frames <= 40; ++frames) {
+        Open();
+        game.Press(harness::StartCirclePoint());
+        game.Step(frames);
+        game.Release();
+        game.Tap(harness::PointOn("PauseButton"));
+        ASSERT_EQ(Time::Scale(), 0) << frames << " frames after the start";
+        game.Back();
+        EXPECT_EQ(Time::Scale(), 0.1f) << frames << " frames after the start";
+    }
+}
+
 TEST_F(StageScreensTest, LosingFocusPausesOnlyAFlightThatGoesOn) {
     Open();
     LoseFocus();

@@ -85,7 +85,7 @@ Routine StagePopUps::Resume() {
     if (std::exchange(GameStarted(), true)) co_return;
     ShowPanel(resume);
     co_await Seconds(0.5f);
-    PopupType() = Popup::Playing;
+    if (!paused) PopupType() = Popup::Playing; // a pause in the frame that ends the wait keeps its own state
     OnFlightBegun();
 }
 
