@@ -2,9 +2,26 @@
 
 #include <utility>
 
+#include <glm/ext/matrix_clip_space.hpp>
+#include <glm/ext/matrix_transform.hpp>
+
 #include "engine/render/Occlusion.h"
+#include "engine/render/Quads.h"
+#include "engine/services/Screen.h"
 
 namespace engine {
+namespace {
+
+constexpr float Turned = 1e-4f;   // of the scale, across the axes
+constexpr float Rescaled = 1e-5f; // a thousandth of a pixel across the screen, so a moving view's rounding is ignored
+constexpr int LargestFlatSide = 8192; // pixels
+constexpr float LargestFlatArea = 4;  // targets
+
+bool Same(const std::weak_ptr<Texture>& one, const std::weak_ptr<Texture>& other) {
+    return !one.owner_before(other) && !other.owner_before(one);
+}
+
+} // namespace
 
 Batcher::Batcher(GraphicsDevice& graphicsDevice) : device(graphicsDevice), textures(graphicsDevice) {}
 
@@ -12,6 +29,7 @@ void Batcher::Begin(const TextureRef& target, const Mat4& viewProjection) {
     if (target != currentTarget) Flush();
     device.SetTarget(target ? &textures.Get(target) : nullptr);
     currentTarget = target;
+    targetSize = target ? Vec2(target->width, target->height) : Screen::Size();
     projection = viewProjection;
 }
 
@@ -38,12 +56,77 @@ void Batcher::Draw(std::span<const Vertex> quads, const Mat4& transform, const T
     }
 }
 
+bool Batcher::DrawFlat(FlatPicture& picture, const Rect& area, const Mat4& transform,
+                       const std::function<void(const Mat4& transform)>& paint) {
+    const Mat4 toPixels = ViewToPixels() * transform;
+    const Vec2 scale(toPixels[0][0], toPixels[1][1]);
+    const bool upright = scale.x > 0 && scale.y > 0 && std::abs(toPixels[0][1]) <= Turned * scale.x &&
+                         std::abs(toPixels[1][0]) <= Turned * scale.y;
+    if (!upright) return false;
+
+    if (!picture.texture || glm::any(glm::greaterThan(glm::abs(picture.scale / scale - 1.0f), Vec2(Rescaled)))) {
+        const glm::ivec2 from(glm::floor(area.Min() * scale));
+        const glm::ivec2 size = glm::ivec2(glm::ceil(area.Max() * scale)) - from;
+        const float pixels = static_cast<float>(size.x) * static_cast<float>(size.y);
+        if (size.x > LargestFlatSide || size.y > LargestFlatSide ||
+            pixels > LargestFlatArea * targetSize.x * targetSize.y) {
+            picture = {};
+            return false;
+        }
+        picture = {Texture::RenderTarget(size.x, size.y, TextureFilter::Point), scale, from};
+    }
+    if (!textures.Holds(picture.texture)) {
+        Repaint(picture, glm::scale(glm::translate(Mat4(1), Vec3(-Vec2(picture.from), 0)), Vec3(scale, 1)), paint);
+    }
+    flatShown.emplace_back(picture.texture);
+
+    const Vec2 corner = glm::round(Vec2(toPixels[3])) + Vec2(picture.from);
+    std::vector<Vertex>& quad = Scratch();
+    AddQuad(
+        quad,
+        {corner.x, corner.y, static_cast<float>(picture.texture->width), static_cast<float>(picture.texture->height)},
+        {0, 0, 1, 1}, WhitePixel);
+    Draw(quad, glm::inverse(ViewToPixels()), picture.texture);
+    return true;
+}
+
+void Batcher::Repaint(FlatPicture& picture, const Mat4& into, const std::function<void(const Mat4& transform)>& paint) {
+    std::vector<Batch> outer = std::exchange(pending, {});
+    const Mat4 outerProjection = projection;
+    const Vec2 outerSize = targetSize;
+
+    const Texture& texture = *picture.texture;
+    device.SetTarget(&textures.Get(picture.texture));
+    device.Clear({0, 0, 0, 0});
+    targetSize = {texture.width, texture.height};
+    projection = glm::ortho(0.0f, targetSize.x, 0.0f, targetSize.y);
+    paint(into);
+    Flush();
+
+    pending = std::move(outer);
+    projection = outerProjection;
+    targetSize = outerSize;
+    device.SetTarget(currentTarget ? &textures.Get(currentTarget) : nullptr);
+}
+
+Mat4 Batcher::ViewToPixels() const {
+    const Vec3 half(targetSize / 2.0f, 1);
+    return glm::scale(glm::translate(Mat4(1), Vec3(Vec2(half), 0)), half) * projection;
+}
+
 void Batcher::Preload(const TextureRef& texture) {
     pending.push_back({{}, projection, texture, {}, false});
 }
 
 void Batcher::EndFrame() {
     for (const Batch& batch : pending) textures.Keep(batch.texture);
+    for (const std::weak_ptr<Texture>& before : flatShownBefore) {
+        const TextureRef texture = before.lock();
+        if (texture && std::ranges::none_of(flatShown, [&](const auto& now) { return Same(now, before); })) {
+            textures.Drop(texture);
+        }
+    }
+    flatShownBefore = std::exchange(flatShown, {});
     textures.Sweep();
     Flush();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <span>
 #include <vector>
 
@@ -7,6 +8,13 @@
 #include "engine/render/TextureCache.h"
 
 namespace engine {
+
+/// A picture drawn once into a texture of its own, to be shown again as one upright quad, pixel for pixel.
+struct FlatPicture {
+    TextureRef texture;
+    Vec2 scale{0};   ///< target pixels to a unit of its own space, when it was drawn
+    glm::ivec2 from; ///< its lower left corner, in those pixels from its own origin
+};
 
 /// Everything is drawn through the batcher. It gathers quads in the order given, into one batch for as long as the
 /// texture, the material and the blending stay the same. What later batches hide never reaches the device.
@@ -22,6 +30,14 @@ public:
     /// material the default shader. `opaque` promises that nothing shows through, which saves the blending.
     void Draw(std::span<const Vertex> quads, const Mat4& transform, const TextureRef& texture,
               const MaterialRef& material = {}, bool opaque = false);
+
+    /// Shows what `paint` draws within `area` (in the space that `transform` moves into view space) from a flat
+    /// picture, at whole target pixels. The picture is drawn when it has none yet, when the target's pixels have
+    /// changed their size, and when the last frame did not show it, for the device lets go of it at once. `paint`
+    /// draws through this batcher with the transform it is given. Returns false, having drawn nothing, when the
+    /// transform turns, or the picture would be too large to keep.
+    bool DrawFlat(FlatPicture& picture, const Rect& area, const Mat4& transform,
+                  const std::function<void(const Mat4& transform)>& paint);
 
     /// Has the texture put on the device as if it had been drawn.
     void Preload(const TextureRef& texture);
@@ -50,6 +66,9 @@ private:
         bool opaque;
     };
 
+    /// From view space to the current target's pixels.
+    Mat4 ViewToPixels() const;
+    void Repaint(FlatPicture& picture, const Mat4& into, const std::function<void(const Mat4& transform)>& paint);
     const Material& MaterialOf(const Batch& batch) const;
     void Submit(const Batch& batch);
 
@@ -62,7 +81,10 @@ private:
     Mat4 projection{1};
     std::vector<Vertex> scratch;
     TextureRef currentTarget;
+    Vec2 targetSize{0};
     std::vector<Batch> pending;
+    std::vector<std::weak_ptr<Texture>> flatShown; // this frame
+    std::vector<std::weak_ptr<Texture>> flatShownBefore;
 };
 
 } // namespace engine

@@ -10,6 +10,7 @@ namespace engine {
 namespace {
 
 constexpr std::size_t Corners = 4;
+constexpr float SlowPath = 3.5f; // what a picture costs to draw turned, shrunk or tinted, against upright and unscaled
 
 const Registered<SpriteGroup> registered;
 
@@ -42,14 +43,29 @@ void SpriteGroup::OnCreate() {
         }
     }
     if (!members.empty()) area = Rect::Between(min, max);
+    // One picture of the whole area pays when the members, drawn the slow way where they are turned, shrunk or tinted,
+    // would cost more.
+    float cost = 0;
+    for (const Member& member : members) {
+        const Vec2 scale = glm::abs(member.scale);
+        const bool slow = member.rotation != 0 || scale.x < 1 || scale.y < 1 || member.color != Color{1, 1, 1, 1};
+        cost += member.sprite->box.width * member.sprite->box.height * scale.x * scale.y * (slow ? SlowPath : 1);
+    }
+    flattens = cost > area.width * area.height * PixelsPerUnit * PixelsPerUnit;
 }
 
 void SpriteGroup::Draw(Batcher& batcher) const {
+    const Mat4 transform = object->LocalToWorld();
+    const auto paint = [&](const Mat4& into) { DrawMembers(batcher, into); };
+    if (flattens && !material && batcher.DrawFlat(flat, area, transform, paint)) return;
+    paint(transform);
+}
+
+void SpriteGroup::DrawMembers(Batcher& batcher, const Mat4& transform) const {
     for (std::size_t i = 0; i < members.size(); ++i) {
         const Sprite& sprite = *members[i].sprite;
         const bool opaque = sprite.opaque && members[i].color.a >= 1 && !material;
-        batcher.Draw(std::span(quads).subspan(i * Corners, Corners), object->LocalToWorld(), sprite.texture, material,
-                     opaque);
+        batcher.Draw(std::span(quads).subspan(i * Corners, Corners), transform, sprite.texture, material, opaque);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/render/Batcher.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Vertex.h"
@@ -9,7 +10,8 @@
 namespace engine {
 
 /// Many sprites that never move against each other, drawn in the order listed. Scenery built this way costs one
-/// object, and one visibility test a frame.
+/// object, and one visibility test a frame. Where its members would be dear to draw one by one, and while it stays
+/// upright and has no material, it is drawn once into a picture of its own and shown from that.
 class SpriteGroup final : public Renderer {
 public:
     struct Member {
@@ -31,10 +33,13 @@ public:
 
 private:
     void OnCreate() override;
+    void DrawMembers(Batcher& batcher, const Mat4& transform) const;
 
     std::vector<Member> members;
     std::vector<Vertex> quads; ///< one for each member, in the object's space
     Rect area;
+    bool flattens = false;
+    mutable FlatPicture flat;
 };
 
 } // namespace engine

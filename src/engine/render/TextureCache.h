@@ -16,6 +16,11 @@ public:
     /// Counts as a use of the texture, without putting it on the device.
     void Keep(const TextureRef& texture);
 
+    /// Whether the device holds a copy of the texture.
+    bool Holds(const TextureRef& texture) const { return entries.contains(texture); }
+    /// Lets go of the device's copy now.
+    void Drop(const TextureRef& texture) { entries.erase(texture); }
+
     /// Counts every streamed texture as unused until it is asked for again.
     void ForgetUse();
     /// Lets go of the copies of textures that are gone, and of unused streamed ones.

@@ -1,6 +1,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/render/SpriteGroup.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/resources/Files.h"
 #include "support/GameTest.h"
@@ -154,6 +155,39 @@ TEST_F(DrawingTest, ARenderTextureAndACaptureShowTheSameWayUpOnAMesh) {
         EXPECT_TRUE(Shows({5, 5}, {0, 128, 0}));
         EXPECT_TRUE(Shows({5, -5}, Black));
     }
+}
+
+TEST_F(DrawingTest, AGroupIsShownFromAPictureOfItsOwnWithTheSamePixels) {
+    // Overlapping, tinted and turned, from two pages: member by member that takes three draw calls.
+    const auto group = game.Spawn(R"(return { name = "Grove", position = { 1.3, -2.1 }, SpriteGroup { members = {
+        { sprite = "fx/dot", position = { -2, 0 }, scale = { 14, 14 }, color = "#ff000080" },
+        { sprite = "enemies/shot", position = { 0, 1 }, scale = { 0.9, 0.9 }, color = "#00ff00c0" },
+        { sprite = "fx/dot", position = { 2, 0.5 }, scale = { 12, 16 }, rotation = 30, color = "#4060ff" } } } })")
+                           ->Get<SpriteGroup>();
+    EXPECT_EQ(game.DrawCalls(), 4); // the members into the picture, then the picture
+    EXPECT_EQ(game.DrawCalls(), 1);
+    const Bitmap flat = game.Picture();
+
+    group->GetMaterial(); // a material may change, so the members are drawn as they are
+    EXPECT_EQ(game.DrawCalls(), 3);
+    const Bitmap members = game.Picture();
+    int worst = 0;
+    for (std::size_t i = 0; i < flat.pixels.size(); ++i) {
+        const Pixel one = flat.pixels[i];
+        const Pixel other = members.pixels[i];
+        worst = std::max({worst, std::abs(one.r - other.r), std::abs(one.g - other.g), std::abs(one.b - other.b)});
+    }
+    EXPECT_LE(worst, 2);
+    EXPECT_NE(std::ranges::count(members.pixels, Black), std::ssize(members.pixels));
+
+    group->material = nullptr;
+    game.host.screenWidth = game.host.screenHeight = 100;
+    EXPECT_EQ(game.DrawCalls(), 4); // made again at the new scale
+    EXPECT_EQ(game.DrawCalls(), 1);
+    group->object->SetActive(false);
+    game.DrawCalls();
+    group->object->SetActive(true);
+    EXPECT_EQ(game.DrawCalls(), 4); // let go of while out of view
 }
 
 TEST_F(DrawingTest, EveryShaderCompiles) {
