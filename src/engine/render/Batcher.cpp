@@ -12,8 +12,8 @@
 namespace engine {
 namespace {
 
-constexpr float Turned = 1e-4f;   // of the scale, across the axes
-constexpr float Rescaled = 1e-5f; // a thousandth of a pixel across the screen, so a moving view's rounding is ignored
+constexpr float Turned = 1e-4f;       // of the scale, across the axes
+constexpr float Rescaled = 1e-5f;     // a hundredth of a pixel across the screen: a moving view's rounding
 constexpr int LargestFlatSide = 8192; // pixels
 constexpr float LargestFlatArea = 4;  // targets
 
@@ -76,7 +76,8 @@ bool Batcher::DrawFlat(FlatPicture& picture, const Rect& area, const Mat4& trans
         picture = {Texture::RenderTarget(size.x, size.y, TextureFilter::Point), scale, from};
     }
     if (!textures.Holds(picture.texture)) {
-        Repaint(picture, glm::scale(glm::translate(Mat4(1), Vec3(-Vec2(picture.from), 0)), Vec3(scale, 1)), paint);
+        Repaint(picture, glm::scale(glm::translate(Mat4(1), Vec3(-Vec2(picture.from), 0)), Vec3(picture.scale, 1)),
+                paint);
     }
     flatShown.emplace_back(picture.texture);
 
