@@ -1,5 +1,7 @@
 #include "engine/render/Batcher.h"
 
+#include <algorithm>
+#include <limits>
 #include <utility>
 
 #include <glm/ext/matrix_clip_space.hpp>
@@ -12,13 +14,68 @@
 namespace engine {
 namespace {
 
-constexpr float Turned = 1e-4f;       // of the scale, across the axes
-constexpr float Rescaled = 1e-5f;     // a hundredth of a pixel across the screen: a moving view's rounding
-constexpr int LargestFlatSide = 8192; // pixels
-constexpr float LargestFlatArea = 4;  // targets
+constexpr float Turned = 1e-4f;        // of the scale, across the axes
+constexpr float Rescaled = 1e-5f;      // a hundredth of a pixel across the screen: a moving view's rounding
+constexpr int LargestFlatSide = 8192;  // pixels
+constexpr float LargestFlatArea = 4;   // targets
+constexpr int FlatTile = 32;           // pixels; a flat picture is shown in rectangles of these that were drawn on
+constexpr float PassWorth = 1 / 16.0f; // of the target: what a pass must draw the fast way to be kept apart
 
 bool Same(const std::weak_ptr<Texture>& one, const std::weak_ptr<Texture>& other) {
     return !one.owner_before(other) && !other.owner_before(one);
+}
+
+/// The tiles of a picture `size` pixels large that the batches' quads reach, joined into as few rectangles as runs of
+/// them along the rows, and those of consecutive rows alike, allow.
+template <class Batches>
+std::vector<PixelRect> DrawnTiles(const Batches& batches, glm::ivec2 size) {
+    const glm::ivec2 tiles = (size + FlatTile - 1) / FlatTile;
+    std::vector<bool> reached(static_cast<std::size_t>(tiles.x) * static_cast<std::size_t>(tiles.y));
+    const auto at = [&](int column, int row) {
+        return reached[static_cast<std::size_t>(row) * static_cast<std::size_t>(tiles.x) +
+                       static_cast<std::size_t>(column)];
+    };
+    const Vec2 toPixels = Vec2(size) / 2.0f;
+    for (const auto& batch : batches) {
+        const Mat4& projection = batch.projection;
+        for (std::span<const Vertex> quads = batch.quads; !quads.empty(); quads = quads.subspan(4)) {
+            Vec2 min(std::numeric_limits<float>::max());
+            Vec2 max = -min;
+            for (const Vertex& corner : quads.first(4)) {
+                const Vec2 pixel = (Vec2(projection * Vec4(corner.position, 0, 1)) + 1.0f) * toPixels;
+                min = glm::min(min, pixel);
+                max = glm::max(max, pixel);
+            }
+            const glm::ivec2 first = glm::clamp(glm::ivec2(glm::floor(min / float(FlatTile))), glm::ivec2(0), tiles);
+            const glm::ivec2 end = glm::clamp(glm::ivec2(glm::ceil(max / float(FlatTile))), glm::ivec2(0), tiles);
+            for (int row = first.y; row < end.y; ++row) {
+                for (int column = first.x; column < end.x; ++column) {
+                    at(column, row) = true;
+                }
+            }
+        }
+    }
+
+    std::vector<PixelRect> runs;
+    for (int row = 0; row < tiles.y; ++row) {
+        for (int column = 0; column < tiles.x; ++column) {
+            if (!at(column, row)) continue;
+            const int start = column;
+            while (column + 1 < tiles.x && at(column + 1, row)) ++column;
+            const PixelRect run{start * FlatTile, row * FlatTile,
+                                std::min((column + 1) * FlatTile, size.x) - start * FlatTile,
+                                std::min((row + 1) * FlatTile, size.y) - row * FlatTile};
+            const auto above = std::ranges::find_if(runs, [&](const PixelRect& each) {
+                return each.x == run.x && each.width == run.width && each.y + each.height == run.y;
+            });
+            if (above == runs.end()) {
+                runs.push_back(run);
+            } else {
+                above->height += run.height;
+            }
+        }
+    }
+    return runs;
 }
 
 } // namespace
@@ -28,6 +85,7 @@ Batcher::Batcher(GraphicsDevice& graphicsDevice) : device(graphicsDevice), textu
 void Batcher::Begin(const TextureRef& target, const Mat4& viewProjection) {
     if (target != currentTarget) Flush();
     device.SetTarget(target ? &textures.Get(target) : nullptr);
+    StartPass();
     currentTarget = target;
     targetSize = target ? Vec2(target->width, target->height) : Screen::Size();
     projection = viewProjection;
@@ -36,6 +94,7 @@ void Batcher::Begin(const TextureRef& target, const Mat4& viewProjection) {
 void Batcher::Clear(const Color& color) {
     Flush();
     device.Clear(color);
+    StartPass();
 }
 
 void Batcher::Draw(std::span<const Vertex> quads, const Mat4& transform, const TextureRef& texture,
@@ -82,12 +141,15 @@ bool Batcher::DrawFlat(FlatPicture& picture, const Rect& area, const Mat4& trans
     flatShown.emplace_back(picture.texture);
 
     const Vec2 corner = glm::round(Vec2(toPixels[3])) + Vec2(picture.from);
-    std::vector<Vertex>& quad = Scratch();
-    AddQuad(
-        quad,
-        {corner.x, corner.y, static_cast<float>(picture.texture->width), static_cast<float>(picture.texture->height)},
-        {0, 0, 1, 1}, WhitePixel);
-    Draw(quad, glm::inverse(ViewToPixels()), picture.texture);
+    const Vec2 size(picture.texture->width, picture.texture->height);
+    std::vector<Vertex>& quads = Scratch();
+    for (const PixelRect& part : picture.drawn) {
+        const Vec2 from(part.x, part.y);
+        const Vec2 extent(part.width, part.height);
+        AddQuad(quads, {corner.x + from.x, corner.y + from.y, extent.x, extent.y},
+                {from.x / size.x, from.y / size.y, extent.x / size.x, extent.y / size.y}, WhitePixel);
+    }
+    Draw(quads, glm::inverse(ViewToPixels()), picture.texture);
     return true;
 }
 
@@ -99,20 +161,27 @@ void Batcher::Repaint(FlatPicture& picture, const Mat4& into, const std::functio
     const Texture& texture = *picture.texture;
     device.SetTarget(&textures.Get(picture.texture));
     device.Clear({0, 0, 0, 0});
+    StartPass();
     targetSize = {texture.width, texture.height};
     projection = glm::ortho(0.0f, targetSize.x, 0.0f, targetSize.y);
     paint(into);
+    picture.drawn = DrawnTiles(pending, {texture.width, texture.height});
     Flush();
 
     pending = std::move(outer);
     projection = outerProjection;
     targetSize = outerSize;
     device.SetTarget(currentTarget ? &textures.Get(currentTarget) : nullptr);
+    StartPass();
+}
+
+Mat4 Batcher::FromClipSpace() const {
+    const Vec3 half(targetSize / 2.0f, 1);
+    return glm::scale(glm::translate(Mat4(1), Vec3(Vec2(half), 0)), half);
 }
 
 Mat4 Batcher::ViewToPixels() const {
-    const Vec3 half(targetSize / 2.0f, 1);
-    return glm::scale(glm::translate(Mat4(1), Vec3(Vec2(half), 0)), half) * projection;
+    return FromClipSpace() * projection;
 }
 
 void Batcher::Preload(const TextureRef& texture) {
@@ -139,7 +208,40 @@ void Batcher::Flush() {
         occlusion.CutFrom(batch->quads, batch->projection);
         if (batch->opaque) occlusion.Add(batch->quads, batch->projection);
     }
-    for (const Batch& batch : batches) Submit(batch);
+    for (const Batch& batch : batches) {
+        SplitPass(batch);
+        Submit(batch);
+    }
+}
+
+void Batcher::StartPass() {
+    passFastPixels = 0;
+    passHasSlow = false;
+}
+
+void Batcher::SplitPass(const Batch& batch) {
+    if (batch.quads.empty()) return;
+    const Mat4 toPixels = FromClipSpace() * batch.projection;
+    const Shader& shader = MaterialOf(batch).shader;
+    bool slow = &shader != &tinted.shader.get() && &shader != &untinted.shader.get();
+    float pixels = 0;
+    for (std::span<const Vertex> quads = batch.quads; !quads.empty(); quads = quads.subspan(4)) {
+        slow = slow || !IsUpright(quads.first(4));
+        const Vec2 from = toPixels * Vec4(quads[0].position, 0, 1);
+        const Vec2 to = toPixels * Vec4(quads[2].position, 0, 1);
+        const Vec2 shown = glm::min(glm::max(from, to), targetSize) - glm::max(glm::min(from, to), Vec2(0));
+        if (shown.x > 0 && shown.y > 0) pixels += shown.x * shown.y;
+    }
+    const float worth = PassWorth * targetSize.x * targetSize.y;
+    if (slow ? passFastPixels >= worth : passHasSlow && pixels >= worth) {
+        device.EndPass();
+        StartPass();
+    }
+    if (slow) {
+        passHasSlow = true;
+    } else {
+        passFastPixels += pixels;
+    }
 }
 
 const Material& Batcher::MaterialOf(const Batch& batch) const {

@@ -9,11 +9,12 @@
 
 namespace engine {
 
-/// A picture drawn once into a texture of its own, to be shown again as one upright quad, pixel for pixel.
+/// A picture drawn once into a texture of its own, to be shown again in upright quads, pixel for pixel.
 struct FlatPicture {
     TextureRef texture;
-    Vec2 scale{0};   ///< target pixels to a unit of its own space, when it was drawn
-    glm::ivec2 from; ///< its lower left corner, in those pixels from its own origin
+    Vec2 scale{0};                ///< target pixels to a unit of its own space, when it was drawn
+    glm::ivec2 from;              ///< its lower left corner, in those pixels from its own origin
+    std::vector<PixelRect> drawn; ///< the parts of it that anything was drawn on, in its pixels; the rest is clear
 };
 
 /// Everything is drawn through the batcher. It gathers quads in the order given, into one batch for as long as the
@@ -32,10 +33,10 @@ public:
               const MaterialRef& material = {}, bool opaque = false);
 
     /// Shows what `paint` draws within `area` (in the space that `transform` moves into view space) from a flat
-    /// picture, at whole target pixels. The picture is drawn when it has none yet, when the target's pixels have
-    /// changed their size, and when the last frame did not show it, for the device lets go of it at once. `paint`
-    /// draws through this batcher with the transform it is given. Returns false, having drawn nothing, when the
-    /// transform turns, or the picture would be too large to keep.
+    /// picture, at whole target pixels, leaving out the parts of it that nothing was drawn on. The picture is drawn
+    /// when it has none yet, when the target's pixels have changed their size, and when the last frame did not show it,
+    /// for the device lets go of it at once. `paint` draws through this batcher with the transform it is given. Returns
+    /// false, having drawn nothing, when the transform turns, or the picture would be too large to keep.
     bool DrawFlat(FlatPicture& picture, const Rect& area, const Mat4& transform,
                   const std::function<void(const Mat4& transform)>& paint);
 
@@ -66,8 +67,13 @@ private:
         bool opaque;
     };
 
-    /// From view space to the current target's pixels.
+    /// From the device's clip space, and from view space, to the current target's pixels.
+    Mat4 FromClipSpace() const;
     Mat4 ViewToPixels() const;
+    /// Ends the device's pass before a batch that would slow down a large part of what the pass holds, or before a
+    /// large batch where the pass holds one that would slow it down.
+    void SplitPass(const Batch& batch);
+    void StartPass();
     void Repaint(FlatPicture& picture, const Mat4& into, const std::function<void(const Mat4& transform)>& paint);
     const Material& MaterialOf(const Batch& batch) const;
     void Submit(const Batch& batch);
@@ -83,6 +89,8 @@ private:
     TextureRef currentTarget;
     Vec2 targetSize{0};
     std::vector<Batch> pending;
+    float passFastPixels = 0; // what the device's current pass draws the fast way
+    bool passHasSlow = false;
     std::vector<std::weak_ptr<Texture>> flatShown; // this frame
     std::vector<std::weak_ptr<Texture>> flatShownBefore;
 };

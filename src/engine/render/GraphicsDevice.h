@@ -38,6 +38,9 @@ public:
     virtual void SetTarget(DeviceTexture* target) = 0;
     virtual void Clear(const Color& color) = 0;
     virtual void Draw(const DrawCall& call) = 0;
+    /// Has what was drawn into the target so far rasterized apart from what follows. A software renderer takes its
+    /// fast path for a part of the target only where nothing drawn there in the same pass needs the slow one.
+    virtual void EndPass() = 0;
     /// The current target's pixels, bottom row first.
     virtual Bitmap ReadPixels() = 0;
 

@@ -3,6 +3,7 @@
 #include <glm/matrix.hpp>
 
 #include "engine/render/Clipping.h"
+#include "engine/render/Quads.h"
 
 namespace engine {
 namespace {
@@ -14,11 +15,6 @@ Rect Transformed(const Rect& area, const Mat4& transform) {
     const Vec2 one = transform * Vec4{area.Min(), 0, 1};
     const Vec2 other = transform * Vec4{area.Max(), 0, 1};
     return Rect::Between(glm::min(one, other), glm::max(one, other));
-}
-
-bool IsUpright(std::span<const Vertex> quad) {
-    return quad[0].position.x == quad[1].position.x && quad[1].position.y == quad[2].position.y &&
-           quad[2].position.x == quad[3].position.x && quad[3].position.y == quad[0].position.y;
 }
 
 } // namespace

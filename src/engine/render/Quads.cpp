@@ -56,6 +56,11 @@ void AddQuad(std::vector<Vertex>& quads, const Rect& area, const Rect& uv, Pixel
     quads.push_back({{right, area.y}, {uv.x + uv.width, uv.y}, color});
 }
 
+bool IsUpright(std::span<const Vertex> quad) {
+    return quad[0].position.x == quad[1].position.x && quad[1].position.y == quad[2].position.y &&
+           quad[2].position.x == quad[3].position.x && quad[3].position.y == quad[0].position.y;
+}
+
 void AddSliced(std::vector<Vertex>& quads, const Sprite& sprite, const Rect& area, float unitsPerPixel, Pixel color) {
     if (area.width <= 0 || area.height <= 0) return;
     const SpriteBorder& border = sprite.border;

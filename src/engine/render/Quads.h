@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <vector>
 
 #include "engine/render/Sprite.h"
@@ -9,6 +10,8 @@
 namespace engine {
 
 void AddQuad(std::vector<Vertex>& quads, const Rect& area, const Rect& uv, Pixel color);
+/// Whether a quad laid by `AddQuad` is still an upright rectangle.
+bool IsUpright(std::span<const Vertex> quad);
 
 /// Stretches the sprite's middle and keeps its border, at `unitsPerPixel`; a border too big for the area shrinks.
 void AddSliced(std::vector<Vertex>& quads, const Sprite& sprite, const Rect& area, float unitsPerPixel, Pixel color);

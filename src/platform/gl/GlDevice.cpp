@@ -170,6 +170,10 @@ void GlDevice::Draw(const engine::DrawCall& call) {
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(call.quads.size() / 4 * 6), GL_UNSIGNED_SHORT, nullptr);
 }
 
+void GlDevice::EndPass() {
+    glFlush();
+}
+
 engine::Bitmap GlDevice::ReadPixels() {
     engine::Bitmap bitmap(targetArea.width, targetArea.height);
     glReadPixels(targetArea.x, targetArea.y, targetArea.width, targetArea.height, GL_RGBA, GL_UNSIGNED_BYTE,

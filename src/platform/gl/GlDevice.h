@@ -26,6 +26,7 @@ public:
     void SetTarget(engine::DeviceTexture* target) override;
     void Clear(const engine::Color& color) override;
     void Draw(const engine::DrawCall& call) override;
+    void EndPass() override;
     engine::Bitmap ReadPixels() override;
 
 private:

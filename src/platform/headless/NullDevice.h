@@ -13,6 +13,7 @@ public:
     void SetTarget(engine::DeviceTexture*) override {}
     void Clear(const engine::Color&) override {}
     void Draw(const engine::DrawCall&) override {}
+    void EndPass() override {}
     engine::Bitmap ReadPixels() override { return {1, 1}; }
 
 private:

@@ -1,0 +1,70 @@
+#include <glm/ext/matrix_clip_space.hpp>
+
+#include "engine/render/Batcher.h"
+#include "engine/render/Quads.h"
+#include "support/GameTest.h"
+
+namespace engine {
+namespace {
+
+/// Writes down what it is asked to draw, one letter a call: "d" for a draw and "|" for the end of a pass.
+class RecordingDevice final : public GraphicsDevice {
+public:
+    std::unique_ptr<DeviceTexture> CreateTexture(int, int, TextureFilter) override { return std::make_unique<Copy>(); }
+    void SetTarget(DeviceTexture*) override {}
+    void Clear(const Color&) override {}
+    void Draw(const DrawCall&) override { calls += 'd'; }
+    void EndPass() override { calls += '|'; }
+    Bitmap ReadPixels() override { return {1, 1}; }
+
+    std::string calls;
+
+private:
+    struct Copy final : DeviceTexture {
+        void Upload(int, std::span<const Pixel>) override {}
+    };
+};
+
+/// A screen of 200 x 200 pixels that shows 20 x 20 units.
+class BatcherTest : public GameTest {
+protected:
+    BatcherTest() : GameTest({.width = 200, .height = 200}) {
+        batcher.Begin(nullptr, glm::ortho(-10.f, 10.f, -10.f, 10.f));
+    }
+
+    /// A square of `side` units around the origin, each in a batch of its own, turned by `degrees`.
+    void Square(float side, float degrees = 0) {
+        std::vector<Vertex> quad;
+        AddQuad(quad, {-side / 2, -side / 2, side, side}, {0, 0, 1, 1}, WhitePixel);
+        const Mat4 turn = glm::rotate(Mat4(1), glm::radians(degrees), Vec3(0, 0, 1));
+        batcher.Draw(quad, turn, textures.at(next++ % textures.size()));
+    }
+
+    std::string Drawn() {
+        batcher.Flush();
+        return std::exchange(device.calls, {});
+    }
+
+    RecordingDevice device;
+    Batcher batcher{device};
+    std::vector<TextureRef> textures{Texture::FromBitmap({1, 1}), Texture::FromBitmap({1, 1})};
+    std::size_t next = 0;
+};
+
+TEST_F(BatcherTest, ATurnedPictureIsKeptApartFromTheLargeUprightOnesAroundIt) {
+    Square(20);    // the ground
+    Square(2, 30); // an enemy, which would slow down the ground wherever it is
+    Square(3);     // small upright things go along with it
+    Square(2, 30);
+    Square(10); // a large upright one is kept apart again
+    EXPECT_EQ(Drawn(), "d|ddd|d");
+
+    batcher.Clear({0, 0, 0, 1}); // a new frame
+    Square(3);
+    Square(2, 30); // too little drawn the fast way to be worth a pass of its own
+    Square(3);
+    EXPECT_EQ(Drawn(), "ddd");
+}
+
+} // namespace
+} // namespace engine
