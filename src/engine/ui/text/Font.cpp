@@ -16,7 +16,7 @@ namespace {
 
 constexpr int TexelsPerEm = 64;
 constexpr int AtlasWidth = 2048;
-constexpr int AtlasHeight = 1024;
+constexpr int AtlasHeight = 512; // all the game's texts together take less than 300 rows
 
 template <auto release>
 struct Releaser {
