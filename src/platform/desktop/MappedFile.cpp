@@ -19,6 +19,10 @@ MappedFile::MappedFile(const std::string& path) {
     bytes = {static_cast<std::uint8_t*>(start), size};
 }
 
+void MappedFile::Release() const {
+    madvise(bytes.data(), bytes.size(), MADV_DONTNEED);
+}
+
 MappedFile::~MappedFile() {
     munmap(bytes.data(), bytes.size());
 }

@@ -16,6 +16,8 @@ public:
     ~MappedFile();
 
     std::span<std::uint8_t> Bytes() const { return bytes; }
+    /// Gives back the memory that holds what has been read; the next reads fetch it from the file again.
+    void Release() const;
 
 private:
     std::span<std::uint8_t> bytes;

@@ -19,6 +19,8 @@ constexpr int sampleRate = 44100;
 constexpr int stereo = 2;
 constexpr int bufferFrames = 1024; // 23 ms
 constexpr std::size_t wavHeaderSize = 44;
+constexpr std::size_t longSound = 1 << 20; // bytes
+constexpr Uint32 releaseInterval = 1000;   // milliseconds
 
 int MixVolume(float volume) {
     return static_cast<int>(std::lround(volume * MIX_MAX_VOLUME));
@@ -54,6 +56,7 @@ public:
     }
 
     Mix_Chunk* Chunk() { return &chunk; }
+    const MappedFile& File() const { return file; }
 
 private:
     MappedFile file;
@@ -64,8 +67,9 @@ SdlMixer::SdlMixer() = default;
 
 SdlMixer::~SdlMixer() {
     if (device != Device::Open) return;
+    SDL_RemoveTimer(releaser);
     Mix_CloseAudio();
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    SDL_QuitSubSystem(SDL_INIT_AUDIO | SDL_INIT_TIMER);
 }
 
 SdlMixer::Device SdlMixer::OpenDevice() {
@@ -74,6 +78,7 @@ SdlMixer::Device SdlMixer::OpenDevice() {
     // No change of format is allowed, so SDL converts the finished mix if the device needs that.
     if (started && Mix_OpenAudioDevice(sampleRate, AUDIO_S16LSB, stereo, bufferFrames, nullptr, 0) == 0) {
         Mix_AllocateChannels(ChannelCount);
+        SDL_InitSubSystem(SDL_INIT_TIMER);
         return Device::Open;
     }
     engine::Log::Info("No sound device, so the game runs silent ({})", SDL_GetError());
@@ -81,7 +86,17 @@ SdlMixer::Device SdlMixer::OpenDevice() {
     return Device::Missing;
 }
 
+std::uint32_t SdlMixer::ReleasePlayed(std::uint32_t interval, void* mixer) {
+    auto& self = *static_cast<SdlMixer*>(mixer);
+    const std::scoped_lock lock(self.soundsInUse);
+    for (const auto& [file, sound] : self.sounds) {
+        if (sound && sound->File().Bytes().size() >= longSound) sound->File().Release();
+    }
+    return interval;
+}
+
 SdlMixer::Sound* SdlMixer::Load(const std::string& file) {
+    const std::scoped_lock lock(soundsInUse);
     const auto [entry, isNew] = sounds.try_emplace(file);
     try {
         if (isNew) entry->second = std::make_unique<Sound>(file);
@@ -98,7 +113,10 @@ std::optional<int> SdlMixer::ChannelOf(Voice voice) const {
 }
 
 SdlMixer::Voice SdlMixer::Play(const engine::AudioClip& clip, float volume, bool loop) {
-    if (device == Device::Untried) device = OpenDevice();
+    if (device == Device::Untried) {
+        device = OpenDevice();
+        if (device == Device::Open) releaser = SDL_AddTimer(releaseInterval, ReleasePlayed, this);
+    }
     if (device == Device::Missing) return NoVoice;
     Sound* sound = Load(clip.file);
     const int channel = Mix_GroupAvailable(-1);

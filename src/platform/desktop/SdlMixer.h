@@ -1,8 +1,10 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 
@@ -11,7 +13,8 @@
 namespace platform {
 
 /// Sound output through SDL_mixer. Clips are baked in the format it mixes in, and are played straight from their
-/// files, so even a long one starts at once. The device is opened for the first sound; without one the game is silent.
+/// files, so even a long one starts at once. What a long one has played is given back every second, or the whole of
+/// each tune would stay in memory. The device is opened for the first sound; without one the game is silent.
 class SdlMixer final : public engine::Mixer {
 public:
     SdlMixer();
@@ -28,12 +31,15 @@ private:
     static constexpr int ChannelCount = 64;
 
     static Device OpenDevice();
+    static std::uint32_t ReleasePlayed(std::uint32_t interval, void* mixer);
     /// Null when the file cannot be read, which is logged once.
     Sound* Load(const std::string& file);
     std::optional<int> ChannelOf(Voice voice) const;
 
     Device device = Device::Untried;
+    std::mutex soundsInUse;                               // by the timer's thread too
     std::map<std::string, std::unique_ptr<Sound>> sounds; ///< by file
+    int releaser = 0;                                     // a timer
     std::array<Voice, ChannelCount> voices{};             ///< what each channel played last
     Voice lastVoice = NoVoice;
 };

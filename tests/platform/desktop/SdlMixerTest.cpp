@@ -38,6 +38,22 @@ TEST_F(SdlMixerTest, ALoopReachesTheDeviceSampleForSampleWithNoGap) {
     EXPECT_TRUE(heardTwice());
 }
 
+TEST_F(SdlMixerTest, ATuneGoesOnUnchangedOnceWhatItPlayedIsGivenBack) {
+    const bake::Workshop folder;
+    const bake::Path recording = folder / "device.raw";
+    setenv("SDL_AUDIODRIVER", "disk", 1);
+    setenv("SDL_DISKAUDIOFILE", recording.c_str(), 1);
+    const engine::AudioClip tune{platform::BuildInfo::BakedFolder() + "/audio/music/menu-music.wav"};
+    const std::string wav = bake::ReadFile(tune.file);
+    const std::string firstSeconds = wav.substr(wav.find("data") + 8, 44100 * 4 * 3 / 2);
+    const auto heard = [&] { return bake::ReadFile(recording).find(firstSeconds) != std::string::npos; };
+
+    SdlMixer mixer;
+    mixer.Play(tune, 1, false);
+    for (int tries = 0; tries < 600 && !heard(); ++tries) std::this_thread::sleep_for(50ms);
+    EXPECT_TRUE(heard());
+}
+
 TEST_F(SdlMixerTest, IsSilentWithoutADevice) {
     setenv("SDL_AUDIODRIVER", "none-such", 1);
     SdlMixer mixer;
