@@ -18,11 +18,11 @@ function home.plane(skin, o)
       { "Body/Hub/Disc/Propeller", "rotation", { 0, 0 }, { 3, -360 * 9 } },
     },
     ui.image {
-      name = "Body", sprite = "menu/plane-" .. skin,
+      name = "Body", sprite = "skins/plane-" .. skin,
       {
         name = "Hub", position = { 160, 9 }, rotation = 8,
-        { name = "Disc", scale = { 0.46, 1 }, ui.image { name = "Propeller", sprite = "menu/show-propeller" } },
-        ui.image { name = "Spinner", sprite = "menu/spinner" },
+        { name = "Disc", scale = { 0.46, 1 }, ui.image { name = "Propeller", sprite = "skins/show-propeller" } },
+        ui.image { name = "Spinner", sprite = "skins/spinner" },
       },
     },
   }))

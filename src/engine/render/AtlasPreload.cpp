@@ -6,7 +6,8 @@
 namespace engine {
 namespace {
 
-/// Keeps atlases on the device from a scene's first frame on, so that play does not hitch when they are first needed.
+/// Puts atlases on the device in a scene's first frames, a page a frame, and keeps them there, so that play does not
+/// hitch when they are first needed.
 class AtlasPreload final : public Renderer {
 public:
     static void Describe(TypeInfo<AtlasPreload>& type) { type.Field("atlases", &AtlasPreload::atlases); }

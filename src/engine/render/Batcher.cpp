@@ -199,6 +199,7 @@ void Batcher::EndFrame() {
     flatShownBefore = std::exchange(flatShown, {});
     textures.Sweep();
     Flush();
+    unseenPutOn = false;
 }
 
 void Batcher::Flush() {
@@ -251,7 +252,12 @@ const Material& Batcher::MaterialOf(const Batch& batch) const {
 }
 
 void Batcher::Submit(const Batch& batch) {
-    const DeviceTexture& texture = textures.Get(batch.texture ? batch.texture : white);
+    const TextureRef& source = batch.texture ? batch.texture : white;
+    if (batch.quads.empty() && !textures.Holds(source)) {
+        if (unseenPutOn) return;
+        unseenPutOn = true;
+    }
+    const DeviceTexture& texture = textures.Get(source);
     for (std::span<const Vertex> rest = batch.quads; !rest.empty(); ++drawCalls) {
         const std::size_t count = std::min(rest.size(), DrawCall::MaxQuads * 4);
         device.Draw({.quads = rest.first(count),

@@ -40,7 +40,8 @@ public:
     bool DrawFlat(FlatPicture& picture, const Rect& area, const Mat4& transform,
                   const std::function<void(const Mat4& transform)>& paint);
 
-    /// Has the texture put on the device as if it had been drawn.
+    /// Has the texture put on the device as if it had been drawn. Textures that nothing shows yet, these and those of
+    /// batches that are wholly hidden, are put on it one a frame, so that they do not hold up a scene's first frame.
     void Preload(const TextureRef& texture);
 
     /// Hands all that has been gathered to the device.
@@ -89,6 +90,7 @@ private:
     TextureRef currentTarget;
     Vec2 targetSize{0};
     std::vector<Batch> pending;
+    bool unseenPutOn = false; // this frame
     float passFastPixels = 0; // what the device's current pass draws the fast way
     bool passHasSlow = false;
     std::vector<std::weak_ptr<Texture>> flatShown; // this frame
