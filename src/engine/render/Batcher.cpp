@@ -100,11 +100,15 @@ void Batcher::Clear(const Color& color) {
 void Batcher::Draw(std::span<const Vertex> quads, const Mat4& transform, const TextureRef& texture,
                    const MaterialRef& material, bool opaque) {
     if (quads.empty()) return;
+    // Untinted quads are kept apart from tinted ones, for the shader that leaves out the tint is the cheaper one.
+    const bool hasTint = std::ranges::any_of(quads, [](const Vertex& each) { return each.color != WhitePixel; });
     const auto suits = [&](const Batch& batch) {
         return batch.texture == texture && batch.material == material && batch.opaque == opaque &&
-               batch.projection == projection;
+               batch.tinted == hasTint && batch.projection == projection;
     };
-    if (pending.empty() || !suits(pending.back())) pending.push_back({{}, projection, texture, material, opaque});
+    if (pending.empty() || !suits(pending.back())) {
+        pending.push_back({{}, projection, texture, material, opaque, hasTint});
+    }
 
     const Vec2 right{transform[0]};
     const Vec2 up{transform[1]};
@@ -185,7 +189,7 @@ Mat4 Batcher::ViewToPixels() const {
 }
 
 void Batcher::Preload(const TextureRef& texture) {
-    pending.push_back({{}, projection, texture, {}, false});
+    pending.push_back({{}, projection, texture, {}, false, false});
 }
 
 void Batcher::EndFrame() {
@@ -247,8 +251,7 @@ void Batcher::SplitPass(const Batch& batch) {
 
 const Material& Batcher::MaterialOf(const Batch& batch) const {
     if (batch.material) return *batch.material;
-    const bool hasTint = std::ranges::any_of(batch.quads, [](const Vertex& each) { return each.color != WhitePixel; });
-    return hasTint ? tinted : untinted;
+    return batch.tinted ? tinted : untinted;
 }
 
 void Batcher::Submit(const Batch& batch) {

@@ -18,7 +18,8 @@ struct FlatPicture {
 };
 
 /// Everything is drawn through the batcher. It gathers quads in the order given, into one batch for as long as the
-/// texture, the material and the blending stay the same. What later batches hide never reaches the device.
+/// texture, the material, the blending and whether they are tinted stay the same. What later batches hide never reaches
+/// the device.
 class Batcher {
 public:
     explicit Batcher(GraphicsDevice& graphicsDevice);
@@ -66,6 +67,7 @@ private:
         TextureRef texture;
         MaterialRef material;
         bool opaque;
+        bool tinted; // some quad's colour is not plain white
     };
 
     /// From the device's clip space, and from view space, to the current target's pixels.

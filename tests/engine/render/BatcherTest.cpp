@@ -13,11 +13,15 @@ public:
     std::unique_ptr<DeviceTexture> CreateTexture(int, int, TextureFilter) override { return std::make_unique<Copy>(); }
     void SetTarget(DeviceTexture*) override {}
     void Clear(const Color&) override {}
-    void Draw(const DrawCall&) override { calls += 'd'; }
+    void Draw(const DrawCall& call) override {
+        calls += 'd';
+        shaders.push_back(call.material.shader.get().name);
+    }
     void EndPass() override { calls += '|'; }
     Bitmap ReadPixels() override { return {1, 1}; }
 
     std::string calls;
+    std::vector<std::string> shaders;
 
 private:
     struct Copy final : DeviceTexture {
@@ -38,6 +42,12 @@ protected:
         AddQuad(quad, {-side / 2, -side / 2, side, side}, {0, 0, 1, 1}, WhitePixel);
         const Mat4 turn = glm::rotate(Mat4(1), glm::radians(degrees), Vec3(0, 0, 1));
         batcher.Draw(quad, turn, textures.at(next++ % textures.size()));
+    }
+
+    void Tile(Pixel color) {
+        std::vector<Vertex> quad;
+        AddQuad(quad, {0, 0, 1, 1}, {0, 0, 1, 1}, color);
+        batcher.Draw(quad, Mat4(1), textures.front());
     }
 
     std::string Drawn() {
@@ -64,6 +74,16 @@ TEST_F(BatcherTest, ATurnedPictureIsKeptApartFromTheLargeUprightOnesAroundIt) {
     Square(2, 30); // too little drawn the fast way to be worth a pass of its own
     Square(3);
     EXPECT_EQ(Drawn(), "ddd");
+}
+
+TEST_F(BatcherTest, TintedQuadsAreBatchedApartFromPlainOnes) {
+    constexpr Pixel Shaded{200, 220, 255, 255};
+    Tile(WhitePixel);
+    Tile(WhitePixel);
+    Tile(Shaded);
+    Tile(WhitePixel);
+    EXPECT_EQ(Drawn(), "ddd");
+    EXPECT_EQ(device.shaders, (std::vector<std::string>{"Sprites/Untinted", "Sprites/Default", "Sprites/Untinted"}));
 }
 
 } // namespace
