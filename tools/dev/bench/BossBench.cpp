@@ -37,10 +37,12 @@ void BusiestBossWave(benchmark::State& state) {
 }
 BENCHMARK(BusiestBossWave)->Iterations(3600);
 
-/// A frame of every quarter second of the second wave, drawn and read back.
+/// A frame of every quarter second of the second wave, drawn and read back, after one untimed frame that puts the
+/// boss's pages on the device.
 void DrawBoss(benchmark::State& state) {
     harness::Game game;
     FaceSecondWave(game, static_cast<int>(state.range(0)));
+    game.Picture();
     int drawCalls = 0;
     for ([[maybe_unused]] auto iteration : state) {
         state.PauseTiming();
