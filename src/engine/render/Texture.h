@@ -40,6 +40,7 @@ public:
     const int height;
     std::string name;
     TextureFilter filter = TextureFilter::Bilinear; // fixed once drawn
+    bool opaque = false;                            ///< a promise that every pixel of it hides what lies under it
 
 private:
     friend class TextureCache;

@@ -31,7 +31,8 @@ bool Graphic::Catches(Vec2 worldPoint) const {
 DrawList::Paint Graphic::Build(std::vector<Vertex>& quads, float alpha) const {
     if (color.a <= 0) return {};
     DrawList::Paint paint = AddQuads(quads, tint.WithAlpha(tint.a * alpha));
-    if (material) paint = {paint.texture, material};
+    // A material may let what lies under show through, unless the texture promises otherwise.
+    if (material) paint = {paint.texture, material, paint.opaque && paint.texture && paint.texture->opaque};
     for (const auto& component : object->Components()) {
         const auto* effect = dynamic_cast<const MeshEffect*>(component.get());
         if (effect && effect->IsRunning()) effect->ModifyMesh(quads);

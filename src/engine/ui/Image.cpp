@@ -17,8 +17,12 @@ const Sprite& PlainSprite() {
     return plain;
 }
 
+bool Covers(const Rect& area, Pixel pixel) {
+    return pixel.a == WhitePixel.a && area.width * area.height >= LargeArea;
+}
+
 DrawList::Paint PaintFor(const Sprite& sprite, const Rect& area, Pixel pixel) {
-    const bool covers = pixel.a == WhitePixel.a && area.width * area.height >= LargeArea;
+    const bool covers = Covers(area, pixel);
     return {sprite.texture, {}, covers && sprite.opaque, covers && sprite.opaqueMiddle};
 }
 
@@ -96,7 +100,8 @@ DrawList::Paint RawImage::AddQuads(std::vector<Vertex>& quads, const Color& shad
     const Rect area = Area();
     const Pixel pixel = Premultiply(color * shade);
     AddQuad(quads, area, Rect::Between(toUv(uvRect.Min()), toUv(uvRect.Max())), pixel);
-    return texture ? DrawList::Paint{texture, {}} : PaintFor(shown, area, pixel);
+    return texture ? DrawList::Paint{texture, {}, texture->opaque && Covers(area, pixel)}
+                   : PaintFor(shown, area, pixel);
 }
 
 } // namespace engine

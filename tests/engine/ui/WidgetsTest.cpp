@@ -2,6 +2,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/ScrollView.h"
 #include "harness/Widgets.h"
@@ -180,6 +181,18 @@ TEST_F(Widgets, MasksAndFillsCutWhatIsDrawn) {
     const auto lit = [&](int x, int y) { return picture.At(360 + x, 640 + y) == WhitePixel; };
     EXPECT_TRUE(lit(40, 100) && lit(40, -100) && lit(-20, -40));
     EXPECT_FALSE(lit(-40, -20) || lit(-40, 100) || lit(60, 0));
+}
+
+TEST_F(Widgets, APictureThatPromisesToHideWhatIsUnderItLeavesThatOut) {
+    Show(R"(box("Under", 0, 0, 200, 200),
+            { name = "Cover", RectTransform { anchorMin = 0, anchorMax = 1 }, RawImage { material = "Unlit/Unlit-Texture" } })");
+    constexpr Pixel Blue{0, 0, 255, 255};
+    const TextureRef picture = Texture::FromBitmap({2, 2, Blue});
+    Get<RawImage>("Cover").texture = picture;
+    EXPECT_EQ(game.DrawCalls(), 2);
+    picture->opaque = true;
+    EXPECT_EQ(game.DrawCalls(), 1);
+    EXPECT_EQ(game.Picture().At(360, 640), Blue);
 }
 
 } // namespace

@@ -61,6 +61,7 @@ Handle<RawImage> UIManager::CreateBackground(int layer) {
     const Handle<RawImage> background = holder->Add<RawImage>();
     background->texture = Texture::RenderTarget(Screen::Width() / 2, Screen::Height() / 2);
     background->texture->name = BackgroundName;
+    background->texture->opaque = true; // a picture of the whole screen, which the cameras clear first
     background->material = _UnlitTextureColorMaterial;
     background->uvRect = Rect::Between(_gameRect->anchorMin, _gameRect->anchorMax);
     return background;
