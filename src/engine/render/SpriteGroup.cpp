@@ -44,9 +44,11 @@ void SpriteGroup::OnCreate() {
     }
     if (!members.empty()) area = Rect::Between(min, max);
     // One picture of the whole area pays when the members, drawn the slow way where they are turned, shrunk or tinted,
-    // would cost more.
+    // would cost more. Opaque members are kept as they are: they need no blending and hide what lies under them, and a
+    // picture of them would do neither.
     float cost = 0;
     for (const Member& member : members) {
+        if (member.sprite->opaque && member.color.a >= 1) return;
         const Vec2 scale = glm::abs(member.scale);
         const bool slow = member.rotation != 0 || scale.x < 1 || scale.y < 1 || member.color != Color{1, 1, 1, 1};
         cost += member.sprite->box.width * member.sprite->box.height * scale.x * scale.y * (slow ? SlowPath : 1);

@@ -190,6 +190,17 @@ TEST_F(DrawingTest, AGroupIsShownFromAPictureOfItsOwnWithTheSamePixels) {
     EXPECT_EQ(game.DrawCalls(), 4); // let go of while out of view
 }
 
+TEST_F(DrawingTest, AGroupOfOpaqueTilesIsDrawnAsItIsAndHidesWhatLiesUnderIt) {
+    Disc(R"(color = "#ff0000", sortingOrder = -1)");
+    // Overlapping a little, as the ground's tiles do, so that no seam shows between them.
+    game.Spawn(R"(return { name = "Ground", SpriteGroup { members = {
+        { sprite = "terrain-woods/land", position = { 0, -9 }, scale = { 1.0005, 1.0005 } },
+        { sprite = "terrain-woods/land", position = { 0, 9 }, scale = { 1.0005, 1.0005 } } } } })");
+    EXPECT_EQ(game.DrawCalls(), 1);
+    EXPECT_EQ(game.DrawCalls(), 1);
+    EXPECT_FALSE(Shows({0, 0}, Red));
+}
+
 TEST_F(DrawingTest, EveryShaderCompiles) {
     const auto disc = Disc("");
     const std::string folder = game.host.assetFolder + "/shaders";
