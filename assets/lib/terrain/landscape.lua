@@ -48,9 +48,9 @@ function Painter:put(sprite, x, y, order, options)
   self.items[#self.items + 1] = item
 end
 
--- A tile is a hair too tall, so that rounding never opens a crack above it.
+-- A tile's art reaches two pixels below its row, so that rounding never opens a crack under it.
 function Painter:tile(ground)
-  self:put(ground, 0, -ROW / 2, layer[ground], { scale = 1.0005 })
+  self:put(ground, 0, -ROW / 2, layer[ground])
 end
 
 -- As `put`, at a random size, and shaded toward the sides like the ground.

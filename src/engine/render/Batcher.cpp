@@ -157,6 +157,16 @@ bool Batcher::DrawFlat(FlatPicture& picture, const Rect& area, const Mat4& trans
     return true;
 }
 
+Mat4 Batcher::AtWholePixels(const Mat4& transform) const {
+    const Mat4 toPixels = ViewToPixels() * transform;
+    const Vec2 scale = Vec2(toPixels[0][0], toPixels[1][1]) / PixelsPerUnit;
+    const bool oneToOne = glm::all(glm::lessThan(glm::abs(scale - 1.0f), Vec2(Rescaled))) &&
+                          std::abs(toPixels[0][1]) <= Turned * scale.x && std::abs(toPixels[1][0]) <= Turned * scale.y;
+    if (!oneToOne) return transform;
+    const Vec2 origin(toPixels[3]);
+    return glm::inverse(ViewToPixels()) * glm::translate(Mat4(1), Vec3(glm::round(origin) - origin, 0)) * toPixels;
+}
+
 void Batcher::Repaint(FlatPicture& picture, const Mat4& into, const std::function<void(const Mat4& transform)>& paint) {
     std::vector<Batch> outer = std::exchange(pending, {});
     const Mat4 outerProjection = projection;

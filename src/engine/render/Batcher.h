@@ -41,6 +41,11 @@ public:
     bool DrawFlat(FlatPicture& picture, const Rect& area, const Mat4& transform,
                   const std::function<void(const Mat4& transform)>& paint);
 
+    /// `transform` moved by less than a pixel so that its origin falls on a whole target pixel, when it is upright and
+    /// draws a pixel of art on each pixel of the target; otherwise `transform` itself. Pictures drawn so need no
+    /// filtering, which the software renderers do far faster.
+    Mat4 AtWholePixels(const Mat4& transform) const;
+
     /// Has the texture put on the device as if it had been drawn. Textures that nothing shows yet, these and those of
     /// batches that are wholly hidden, are put on it one a frame, so that they do not hold up a scene's first frame.
     void Preload(const TextureRef& texture);

@@ -60,7 +60,7 @@ void SpriteGroup::Draw(Batcher& batcher) const {
     const Mat4 transform = object->LocalToWorld();
     const auto paint = [&](const Mat4& into) { DrawMembers(batcher, into); };
     if (flattens && !material && batcher.DrawFlat(flat, area, transform, paint)) return;
-    paint(transform);
+    paint(batcher.AtWholePixels(transform));
 }
 
 void SpriteGroup::DrawMembers(Batcher& batcher, const Mat4& transform) const {

@@ -11,7 +11,8 @@ namespace engine {
 
 /// Many sprites that never move against each other, drawn in the order listed. Scenery built this way costs one
 /// object, and one visibility test a frame. Where its members would be dear to draw one by one, and while it stays
-/// upright and has no material, it is drawn once into a picture of its own and shown from that.
+/// upright and has no material, it is drawn once into a picture of its own and shown from that. Drawn member by member
+/// at a pixel of art to a pixel of the target, it stands on whole pixels.
 class SpriteGroup final : public Renderer {
 public:
     struct Member {

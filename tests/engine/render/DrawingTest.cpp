@@ -201,6 +201,24 @@ TEST_F(DrawingTest, AGroupOfOpaqueTilesIsDrawnAsItIsAndHidesWhatLiesUnderIt) {
     EXPECT_FALSE(Shows({0, 0}, Red));
 }
 
+TEST_F(DrawingTest, AGroupDrawnAPixelOfArtToAPixelStandsOnWholePixels) {
+    Camera::Main()->orthographicSize = 100 / PixelsPerUnit; // one pixel of art on each of the screen's
+    const auto ground = game.Spawn(R"(return { name = "Ground",
+        SpriteGroup { members = { { sprite = "terrain-woods/land" } } } })");
+    const auto at = [&](float pixels) {
+        ground->SetPosition({pixels / PixelsPerUnit, 0, 0});
+        return game.Picture().pixels;
+    };
+    const auto still = at(0);
+    EXPECT_EQ(at(0.3f), still);
+    EXPECT_EQ(at(-0.4f), still);
+    EXPECT_NE(at(0.7f), still);
+    EXPECT_EQ(at(0.7f), at(1));
+
+    Camera::Main()->orthographicSize = 120 / PixelsPerUnit; // drawn smaller, it is filtered as before
+    EXPECT_NE(at(0.3f), at(0));
+}
+
 TEST_F(DrawingTest, EveryShaderCompiles) {
     const auto disc = Disc("");
     const std::string folder = game.host.assetFolder + "/shaders";
