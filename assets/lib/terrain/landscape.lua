@@ -41,10 +41,10 @@ function Painter:pick(list)
   return list[self.turns[list]]
 end
 
--- Positions are relative to the middle of the current row.
+-- Positions are relative to the middle of the current row. Each lands on a whole pixel, where the art is cheapest to draw.
 function Painter:put(sprite, x, y, order, options)
   local item = options or {}
-  item.sprite, item.x, item.y, item.order = sprite, x, self.middle + y, order
+  item.sprite, item.x, item.y, item.order = sprite, math.floor(x + 0.5), math.floor(self.middle + y + 0.5), order
   self.items[#self.items + 1] = item
 end
 
