@@ -1,5 +1,6 @@
 #include "platform/desktop/DesktopHost.h"
 
+#include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <random>
@@ -7,6 +8,7 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/World.h"
+#include "engine/ui/text/Font.h"
 #include "platform/BuildInfo.h"
 #include "platform/desktop/CrashFile.h"
 #include "platform/desktop/DesktopServices.h"
@@ -20,6 +22,8 @@
 
 namespace platform {
 namespace {
+
+constexpr std::chrono::milliseconds SpareForLetters{2}; // a frame's
 
 volatile std::sig_atomic_t askedToEnd = 0;
 
@@ -41,6 +45,8 @@ bool Play(engine::Platform& host, GameWindow& window) {
         window.Present();
         if (seconds == 0)
             engine::Log::Info("The first frame is on screen, {:.2f} s after launch", SecondsSinceLaunch());
+        // The letters of screens yet to come are drawn in what is left of the frame.
+        engine::Font::Default().DrawAhead(std::chrono::steady_clock::now() + SpareForLetters);
         seconds = pacer.WaitForFrame(world.targetFrameRate);
     }
     world.Quit();

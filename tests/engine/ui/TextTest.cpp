@@ -1,3 +1,7 @@
+#include <chrono>
+#include <string_view>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "engine/ui/text/Font.h"
@@ -52,6 +56,19 @@ TEST(Text, KnownTagsStyleTheLettersAndEverythingElseIsShownAsWritten) {
     EXPECT_EQ(layout.letters[2].color, (Color{0, 0, 1}));
     EXPECT_EQ(layout.letters[3].color, std::nullopt);
     EXPECT_EQ(Lines(Arrange("<color=#0000ff>a", {.richText = false})), "<color=#0000ff>a");
+}
+
+TEST(Text, TheCommonLettersAreDrawnAheadUntilTimeRunsOut) {
+    Font& font = Font::Default();
+    const auto now = std::chrono::steady_clock::now();
+    EXPECT_TRUE(font.DrawAhead(now - std::chrono::seconds(1))); // no time: nothing drawn, the rest still to come
+    EXPECT_FALSE(font.DrawAhead(now + std::chrono::minutes(1)));
+    const std::vector<Pixel> ahead = font.Atlas()->Pixels().pixels;
+    for (const char32_t letter : std::u32string_view(U"QuilloPlane~{x}\u2026")) {
+        EXPECT_GT(font.PictureOf(letter).box.width, 0);
+    }
+    EXPECT_EQ(font.Atlas()->Pixels().pixels, ahead); // all of them were there already
+    EXPECT_FALSE(font.DrawAhead(now - std::chrono::seconds(1)));
 }
 
 TEST(Text, PairsAreKerned) {

@@ -3,6 +3,7 @@
 #include <array>
 #include <map>
 #include <optional>
+#include <string_view>
 #include <utility>
 
 #include <freetype/freetype.h>
@@ -15,6 +16,9 @@ namespace engine {
 namespace {
 
 constexpr int TexelsPerEm = 64;
+constexpr std::u32string_view Common =
+    U" !\"#$%&'()*+,-./0123456789:;<=>?@ABCDEFGHIJKLMNOPQRSTUVWXYZ[\\]^_`"
+    U"abcdefghijklmnopqrstuvwxyz{|}~\u2026";
 constexpr int AtlasWidth = 2048;
 constexpr int AtlasHeight = 512; // all the game's texts together take less than 300 rows
 
@@ -93,6 +97,7 @@ struct Font::Face {
     std::map<hb_codepoint_t, Picture> pictures;
     TextureRef atlas;
     Shelves shelves;
+    std::size_t drawnAhead = 0; // of `Common`
 };
 
 Font& Font::Default() {
@@ -150,6 +155,14 @@ const Font::Picture& Font::PictureOf(char32_t character) {
     const auto [picture, added] = face->pictures.try_emplace(face->GlyphOf(character));
     if (added) picture->second = face->Draw(picture->first, *Atlas());
     return picture->second;
+}
+
+bool Font::DrawAhead(std::chrono::steady_clock::time_point until) {
+    for (; face->drawnAhead < Common.size(); ++face->drawnAhead) {
+        if (std::chrono::steady_clock::now() >= until) return true;
+        PictureOf(Common[face->drawnAhead]);
+    }
+    return false;
 }
 
 Vec2 Font::Edge(float outline) {

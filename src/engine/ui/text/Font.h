@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <memory>
 #include <string>
 
@@ -33,6 +34,9 @@ public:
 
     /// Drawn into the atlas on first use.
     const Picture& PictureOf(char32_t character);
+    /// Draws the pictures of the characters that texts use most, those of ASCII and the ellipsis, one after another
+    /// until `until`, so that a screen shown later need not wait for them. Returns whether some are left.
+    bool DrawAhead(std::chrono::steady_clock::time_point until);
     const TextureRef& Atlas();
     /// What the text shader needs, as a vertex's second channel, to draw letters fattened by `outline` ems.
     static Vec2 Edge(float outline);
