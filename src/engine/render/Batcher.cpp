@@ -21,6 +21,13 @@ constexpr float LargestFlatArea = 4;   // targets
 constexpr int FlatTile = 32;           // pixels; a flat picture is shown in rectangles of these that were drawn on
 constexpr float PassWorth = 1 / 16.0f; // of the target: what a pass must draw the fast way to be kept apart
 
+/// Whether a transform into target pixels keeps pictures upright and the right way round.
+bool Upright(const Mat4& toPixels) {
+    const Vec2 scale(toPixels[0][0], toPixels[1][1]);
+    return scale.x > 0 && scale.y > 0 && std::abs(toPixels[0][1]) <= Turned * scale.x &&
+           std::abs(toPixels[1][0]) <= Turned * scale.y;
+}
+
 bool Same(const std::weak_ptr<Texture>& one, const std::weak_ptr<Texture>& other) {
     return !one.owner_before(other) && !other.owner_before(one);
 }
@@ -123,9 +130,7 @@ bool Batcher::DrawFlat(FlatPicture& picture, const Rect& area, const Mat4& trans
                        const std::function<void(const Mat4& transform)>& paint) {
     const Mat4 toPixels = ViewToPixels() * transform;
     const Vec2 scale(toPixels[0][0], toPixels[1][1]);
-    const bool upright = scale.x > 0 && scale.y > 0 && std::abs(toPixels[0][1]) <= Turned * scale.x &&
-                         std::abs(toPixels[1][0]) <= Turned * scale.y;
-    if (!upright) return false;
+    if (!Upright(toPixels)) return false;
 
     if (!picture.texture || glm::any(glm::greaterThan(glm::abs(picture.scale / scale - 1.0f), Vec2(Rescaled)))) {
         const glm::ivec2 from(glm::floor(area.Min() * scale));
@@ -160,9 +165,7 @@ bool Batcher::DrawFlat(FlatPicture& picture, const Rect& area, const Mat4& trans
 Mat4 Batcher::AtWholePixels(const Mat4& transform) const {
     const Mat4 toPixels = ViewToPixels() * transform;
     const Vec2 scale = Vec2(toPixels[0][0], toPixels[1][1]) / PixelsPerUnit;
-    const bool oneToOne = glm::all(glm::lessThan(glm::abs(scale - 1.0f), Vec2(Rescaled))) &&
-                          std::abs(toPixels[0][1]) <= Turned * scale.x && std::abs(toPixels[1][0]) <= Turned * scale.y;
-    if (!oneToOne) return transform;
+    if (!Upright(toPixels) || glm::any(glm::greaterThan(glm::abs(scale - 1.0f), Vec2(Rescaled)))) return transform;
     const Vec2 origin(toPixels[3]);
     return glm::inverse(ViewToPixels()) * glm::translate(Mat4(1), Vec3(glm::round(origin) - origin, 0)) * toPixels;
 }
