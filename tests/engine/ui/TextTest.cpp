@@ -1,9 +1,13 @@
+#include <algorithm>
 #include <chrono>
+#include <cmath>
+#include <functional>
 #include <string_view>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "engine/ui/text/DistanceField.h"
 #include "engine/ui/text/Font.h"
 #include "engine/ui/text/TextLayout.h"
 #include "engine/ui/text/Utf8.h"
@@ -69,6 +73,57 @@ TEST(Text, TheCommonLettersAreDrawnAheadUntilTimeRunsOut) {
     }
     EXPECT_EQ(font.Atlas()->Pixels().pixels, ahead); // all of them were there already
     EXPECT_FALSE(font.DrawAhead(now - std::chrono::seconds(1)));
+}
+
+TEST(Text, ALettersFieldIsItsDistanceFromTheEdgeWithinTwoFifthsOfATexel) {
+    constexpr int Side = 30;
+    constexpr int Reach = 6;
+    constexpr int Wide = Side + (2 * Reach); // the field's side
+    // How far the point (x, y) of the picture, in texels from its top left corner, lies inside the shape.
+    struct Shape {
+        const char* name;
+        std::function<float(float, float)> inward;
+    };
+    const std::vector<Shape> shapes = {
+        {"disc", [](float x, float y) { return 9.3f - std::hypot(x - 15.2f, y - 14.7f); }},
+        {"box",
+         [](float x, float y) {
+             const float outX = std::abs(x - 14.6f) - 8.3f;
+             const float outY = std::abs(y - 15.1f) - 5.7f;
+             return -std::hypot(std::max(outX, 0.0f), std::max(outY, 0.0f)) - std::min(std::max(outX, outY), 0.0f);
+         }},
+        {"nothing", [](float, float) { return -100.0f; }},
+    };
+    for (const Shape& shape : shapes) {
+        SCOPED_TRACE(shape.name);
+        std::vector<std::uint8_t> coverage(Side * Side);
+        constexpr int Samples = 16; // a side, in each texel
+        constexpr float Step = 1.0f / Samples;
+        for (int y = 0; y < Side; ++y) {
+            for (int x = 0; x < Side; ++x) {
+                int inside = 0;
+                for (float sampleY = y + (Step / 2); sampleY < y + 1; sampleY += Step) {
+                    for (float sampleX = x + (Step / 2); sampleX < x + 1; sampleX += Step) {
+                        inside += shape.inward(sampleX, sampleY) > 0;
+                    }
+                }
+                coverage[(y * Side) + x] =
+                    static_cast<std::uint8_t>(std::lround(255.0f * inside / (Samples * Samples)));
+            }
+        }
+        const std::vector<std::uint8_t> field = DistanceField({coverage, Side, Side, Side}, Reach);
+        ASSERT_EQ(field.size(), static_cast<std::size_t>(Wide * Wide));
+
+        float worst = 0;
+        for (int y = 0; y < Wide; ++y) {
+            for (int x = 0; x < Wide; ++x) {
+                const float inward = shape.inward(x - Reach + 0.5f, y - Reach + 0.5f);
+                const float expected = std::clamp(128 + (inward * 128 / Reach), 0.0f, 255.0f);
+                worst = std::max(worst, std::abs(field[(y * Wide) + x] - expected));
+            }
+        }
+        EXPECT_LT(worst, 0.4f * 128 / Reach); // levels
+    }
 }
 
 TEST(Text, PairsAreKerned) {

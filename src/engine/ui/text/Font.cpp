@@ -7,15 +7,16 @@
 #include <utility>
 
 #include <freetype/freetype.h>
-#include <freetype/ftmodapi.h>
 #include <hb.h>
 
 #include "engine/core/Log.h"
+#include "engine/ui/text/DistanceField.h"
 
 namespace engine {
 namespace {
 
 constexpr int TexelsPerEm = 64;
+constexpr int ReachTexels = static_cast<int>(Font::Reach * TexelsPerEm);
 constexpr std::u32string_view Common =
     U" !\"#$%&'()*+,-./0123456789:;<=>?@ABCDEFGHIJKLMNOPQRSTUVWXYZ[\\]^_`"
     U"abcdefghijklmnopqrstuvwxyz{|}~\u2026";
@@ -67,27 +68,30 @@ struct Font::Face {
 
     Picture Draw(hb_codepoint_t glyph, Texture& texture) {
         FT_GlyphSlot slot = outlines->glyph;
-        // Going through a bitmap is many times faster than measuring distances to the curves themselves.
-        if (FT_Load_Glyph(outlines.get(), glyph, FT_LOAD_NO_HINTING | FT_LOAD_RENDER) != 0 || slot->bitmap.width == 0 ||
-            FT_Render_Glyph(slot, FT_RENDER_MODE_SDF) != 0) {
+        if (FT_Load_Glyph(outlines.get(), glyph, FT_LOAD_NO_HINTING | FT_LOAD_RENDER) != 0 || slot->bitmap.width == 0) {
             return {};
         }
-        const auto area = shelves.Take(static_cast<int>(slot->bitmap.width), static_cast<int>(slot->bitmap.rows));
+        const FT_Bitmap& drawn = slot->bitmap;
+        const Coverage letter{{drawn.buffer, static_cast<std::size_t>(drawn.pitch) * drawn.rows},
+                              static_cast<int>(drawn.width),
+                              static_cast<int>(drawn.rows),
+                              drawn.pitch};
+        const auto area = shelves.Take(letter.width + (2 * ReachTexels), letter.height + (2 * ReachTexels));
         if (!area) return {};
 
+        const std::vector<std::uint8_t> distances = DistanceField(letter, ReachTexels);
         Bitmap field(area->width, area->height);
         for (int y = 0; y < field.height; ++y) {
-            for (int x = 0; x < field.width; ++x) {
-                field.At(x, field.height - 1 - y).a = slot->bitmap.buffer[y * slot->bitmap.pitch + x];
-            }
+            for (int x = 0; x < field.width; ++x)
+                field.At(x, field.height - 1 - y).a = distances[(y * field.width) + x];
         }
         texture.Write(*area, field.pixels);
 
         const auto scaled = [&](Vec2 corner, Vec2 unit) {
             return Rect::Between(corner / unit, (corner + Vec2{area->width, area->height}) / unit);
         };
-        return {scaled({slot->bitmap_left, slot->bitmap_top - area->height}, Vec2{TexelsPerEm}),
-                scaled({area->x, area->y}, {AtlasWidth, AtlasHeight})};
+        const Vec2 corner{slot->bitmap_left - ReachTexels, slot->bitmap_top + ReachTexels - area->height};
+        return {scaled(corner, Vec2{TexelsPerEm}), scaled({area->x, area->y}, {AtlasWidth, AtlasHeight})};
     }
 
     Owned<FT_LibraryRec_, FT_Done_FreeType> library;
@@ -113,8 +117,6 @@ Font::Font(const std::string& path) : face(std::make_unique<Face>()) {
     if (FT_New_Face(library, path.c_str(), 0, &outlines) != 0) Fail("cannot read the font {}", path);
     face->outlines.reset(outlines);
     FT_Set_Pixel_Sizes(outlines, 0, TexelsPerEm);
-    constexpr auto spread = static_cast<FT_Int>(Reach * TexelsPerEm);
-    FT_Property_Set(library, "bsdf", "spread", &spread);
 
     const Owned<hb_blob_t, hb_blob_destroy> file(hb_blob_create_from_file(path.c_str()));
     const Owned<hb_face_t, hb_face_destroy> tables(hb_face_create(file.get(), 0));
