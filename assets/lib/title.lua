@@ -5,7 +5,7 @@ local title = {}
 
 local function cloud(name, x, y, scale, drift)
   return ui.image {
-    name = name, sprite = "menu/cloud", scale = scale, color = "#ffffffcc",
+    name = name, sprite = "title/cloud", scale = scale, color = "#ffffffcc",
     ui.loop { wrap = "PingPong", { ".", "position", { 0, { x, y } }, { 9, { x + drift, y }, "InOutSine" } } },
   }
 end
@@ -15,20 +15,20 @@ function title.scenery()
     name = "Scenery",
     ui.rect {
       name = "Sky", anchor = "column",
-      RawImage { sprite = "menu/backdrop" }, ClipFullscreenBackground { _sizeW = 960, _clipH = false },
+      RawImage { sprite = "title/backdrop" }, ClipFullscreenBackground { _sizeW = 960, _clipH = false },
     },
-    ui.image { name = "Rays", sprite = "menu/rays", ui.loop(ui.clips.spin(".", 90)) },
+    ui.image { name = "Rays", sprite = "title/rays", ui.loop(ui.clips.spin(".", 90)) },
     cloud("HighCloud", -330, 500, 0.6, 70),
     cloud("RightCloud", 350, 120, 0.6, -80),
     cloud("LeftCloud", -320, 60, 0.5, 50),
-    ui.image { name = "Hills", sprite = "menu/hills", type = "Sliced", anchor = "bottom", pivot = { 0.5, 0 }, size = { 960, 560 } },
+    ui.image { name = "Hills", sprite = "title/hills", type = "Sliced", anchor = "bottom", pivot = { 0.5, 0 }, size = { 960, 560 } },
   }
 end
 
 -- The logo, with a shine that crosses it every few seconds. The effect is off in between, since it is slow to draw.
 function title.logo(o)
   return ui.image(ui.with(o or {}, {
-    sprite = "menu/logo",
+    sprite = "title/logo",
     ShinyFadeInEffect { enabled = false, rotation = 70, width = 0.2, brightness = 0.6 },
     ui.loop {
       wrap = "Loop", length = 4,

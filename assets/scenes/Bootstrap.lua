@@ -13,7 +13,7 @@ return {
   app.sceneDirector(),
   sound.player(),
   { name = "GameFlow", GameFlow { LoadingDoorMenu = "#LoadingHolder/AnimationHolder" } },
-  { name = "Atlases", AtlasPreload { atlases = { "ui", "menu", "skins", "map", "icons" } } },
+  { name = "Atlases", AtlasPreload { atlases = { "title", "ui", "menu", "skins", "map", "icons" } } },
   classic(),
   door.holder { wait = 0.45 },
 }

@@ -89,7 +89,7 @@ local function pictures()
     filled("Horizontal", -280), filled("Vertical", -190), filled("Radial", -90),
     ui.image { sprite = "ui/coin", type = "Tiled", pixelScale = 0.6, at = { 50, 0 }, size = { 140, 84 } },
     ui.image {
-      name = "Shiny", sprite = "menu/logo", at = { 236, 0 }, size = { 180, 98 },
+      name = "Shiny", sprite = "title/logo", at = { 236, 0 }, size = { 180, 98 },
       ShinyFadeInEffect { rotation = 70, location = 0.5, brightness = 0.7 },
     },
   })

@@ -67,7 +67,7 @@ bool HasOpaqueMiddle(const Sprite& sprite, const Image& image) {
 }
 
 std::string KeyOf(const Atlas& atlas) {
-    std::string sources = "manifest 3\n"; // counted up when manifests gain a field
+    std::string sources = "manifest 4\n"; // counted up when manifests gain a field or pages are laid out anew
     for (const auto& [id, sprite] : atlas) {
         sources += fmt::format("{} {} {} {}\n", id, sprite.Key(), sprite.tile, Describe(sprite).dump());
     }

@@ -1,6 +1,10 @@
 #include "bake/Packing.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <utility>
 
 #include <stb_rect_pack.h>
 
@@ -15,11 +19,13 @@ struct Layout {
     int height = 0;
 };
 
-Layout LayOut(std::vector<stbrp_rect> rects, int pageWidth) {
+/// Places the rectangles one by one in the order given, each where the heuristic puts it.
+Layout LayOut(std::vector<stbrp_rect> rects, int pageWidth, int heuristic) {
     stbrp_context packer;
     std::vector<stbrp_node> nodes(pageWidth);
     stbrp_init_target(&packer, pageWidth, maxPageSize, nodes.data(), pageWidth);
-    stbrp_pack_rects(&packer, rects.data(), static_cast<int>(rects.size()));
+    stbrp_setup_heuristic(&packer, heuristic);
+    for (stbrp_rect& rect : rects) stbrp_pack_rects(&packer, &rect, 1);
 
     Layout layout;
     for (const stbrp_rect& rect : rects) {
@@ -34,16 +40,42 @@ Layout LayOut(std::vector<stbrp_rect> rects, int pageWidth) {
     return layout;
 }
 
-/// A full page if the rectangles need more than one; otherwise the smallest that holds them all.
-Layout TightestLayout(const std::vector<stbrp_rect>& rects) {
+std::int64_t PlacedArea(const Layout& layout) {
+    std::int64_t area = 0;
+    for (const stbrp_rect& rect : layout.placed) area += std::int64_t{rect.w} * rect.h;
+    return area;
+}
+
+/// A page that holds every rectangle beats one that doesn't; of two that do, the smaller wins, and of two that don't,
+/// the one that holds more.
+bool Better(const Layout& a, const Layout& b) {
+    if (a.leftOver.empty() != b.leftOver.empty()) return a.leftOver.empty();
+    if (a.leftOver.empty()) return a.width * a.height < b.width * b.height;
+    return PlacedArea(a) > PlacedArea(b);
+}
+
+/// The best page, by `Better`, of those that a few orders of placing and both of the packer's heuristics give at a
+/// range of widths. It is full-sized if the rectangles need more than one page.
+Layout TightestLayout(std::vector<stbrp_rect> rects) {
     constexpr int widthStep = 128;
-    Layout best = LayOut(rects, maxPageSize);
-    for (int width = maxPageSize - widthStep; width > 0; width -= widthStep) {
-        Layout layout = LayOut(rects, width);
-        if (!layout.leftOver.empty()) break;
-        if (layout.width * layout.height < best.width * best.height) best = std::move(layout);
+    const std::array<bool (*)(const stbrp_rect&, const stbrp_rect&), 3> orders = {
+        [](const stbrp_rect& a, const stbrp_rect& b) { return std::pair(a.h, a.w) > std::pair(b.h, b.w); },
+        [](const stbrp_rect& a, const stbrp_rect& b) { return std::pair(a.w, a.h) > std::pair(b.w, b.h); },
+        [](const stbrp_rect& a, const stbrp_rect& b) { return a.w * a.h > b.w * b.h; },
+    };
+    std::optional<Layout> best;
+    for (const auto order : orders) {
+        std::ranges::stable_sort(rects, order);
+        for (const int heuristic : {STBRP_HEURISTIC_Skyline_BL_sortHeight, STBRP_HEURISTIC_Skyline_BF_sortHeight}) {
+            for (int width = maxPageSize; width > 0; width -= widthStep) {
+                Layout layout = LayOut(rects, width, heuristic);
+                const bool full = !layout.leftOver.empty();
+                if (!best || Better(layout, *best)) best = std::move(layout);
+                if (full) break;
+            }
+        }
     }
-    return best;
+    return std::move(*best);
 }
 
 void Paste(const Piece& piece, Image& page) {

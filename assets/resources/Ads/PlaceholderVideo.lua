@@ -25,7 +25,7 @@ return ui.canvas {
   PlaceholderVideo {}, Modal {},
   ClipPlayer { autoplay = true, realTime = true, clips = { Reel = reel } },
   ui.blocker(), title.scenery(),
-  ui.image { name = "Logo", sprite = "menu/logo", at = { 0, 370 }, scale = 0.8 },
+  ui.image { name = "Logo", sprite = "title/logo", at = { 0, 370 }, scale = 0.8 },
   planes,
   ui.text { name = "Slogan", style = "title", fontSize = 54, color = ui.colors.gold, at = { 0, -330 } },
   ui.bar { name = "Progress", color = "gold", anchor = "bottom", at = { 0, 130 }, size = { 560, 46 } },

@@ -38,7 +38,7 @@ void ReadAtlas(benchmark::State& state, const char* atlas) {
     }
     state.counters["pages"] = static_cast<double>(pages.size());
 }
-BENCHMARK_CAPTURE(ReadAtlas, menu, "menu")->Iterations(10);
+BENCHMARK_CAPTURE(ReadAtlas, title, "title")->Iterations(10);
 BENCHMARK_CAPTURE(ReadAtlas, woods, "terrain-woods")->Iterations(10);
 
 } // namespace
