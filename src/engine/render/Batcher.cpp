@@ -1,6 +1,7 @@
 #include "engine/render/Batcher.h"
 
 #include <algorithm>
+#include <array>
 #include <limits>
 #include <utility>
 
@@ -108,21 +109,22 @@ void Batcher::Draw(std::span<const Vertex> quads, const Mat4& transform, const T
                    const MaterialRef& material, bool opaque) {
     if (quads.empty()) return;
     // Untinted quads are kept apart from tinted ones, for the shader that leaves out the tint is the cheaper one.
+    // Turned quads are kept apart from upright ones, so that a pass can be ended between them (see `SplitPass`).
     const bool hasTint = std::ranges::any_of(quads, [](const Vertex& each) { return each.color != WhitePixel; });
-    const auto suits = [&](const Batch& batch) {
-        return batch.texture == texture && batch.material == material && batch.opaque == opaque &&
-               batch.tinted == hasTint && batch.projection == projection;
-    };
-    if (pending.empty() || !suits(pending.back())) {
-        pending.push_back({{}, projection, texture, material, opaque, hasTint});
-    }
-
     const Vec2 right{transform[0]};
     const Vec2 up{transform[1]};
     const Vec2 origin{transform[3]};
-    std::vector<Vertex>& gathered = pending.back().quads;
-    for (const Vertex& vertex : quads) {
-        gathered.emplace_back(vertex).position = origin + right * vertex.position.x + up * vertex.position.y;
+    for (std::span<const Vertex> rest = quads; !rest.empty(); rest = rest.subspan(4)) {
+        std::array<Vertex, 4> corners{};
+        std::ranges::copy(rest.first(4), corners.begin());
+        for (Vertex& corner : corners) corner.position = origin + right * corner.position.x + up * corner.position.y;
+        const bool turned = !IsUpright(corners);
+        const Batch* last = pending.empty() ? nullptr : &pending.back();
+        if (!last || last->texture != texture || last->material != material || last->opaque != opaque ||
+            last->tinted != hasTint || last->turned != turned || last->projection != projection) {
+            pending.push_back({{}, projection, texture, material, opaque, hasTint, turned});
+        }
+        pending.back().quads.insert(pending.back().quads.end(), corners.begin(), corners.end());
     }
 }
 
@@ -202,7 +204,7 @@ Mat4 Batcher::ViewToPixels() const {
 }
 
 void Batcher::Preload(const TextureRef& texture) {
-    pending.push_back({{}, projection, texture, {}, false, false});
+    pending.push_back({{}, projection, texture, {}, false, false, false});
 }
 
 void Batcher::EndFrame() {
@@ -241,10 +243,9 @@ void Batcher::SplitPass(const Batch& batch) {
     if (batch.quads.empty()) return;
     const Mat4 toPixels = FromClipSpace() * batch.projection;
     const Shader& shader = MaterialOf(batch).shader;
-    bool slow = &shader != &tinted.shader.get() && &shader != &untinted.shader.get();
+    const bool slow = batch.turned || (&shader != &tinted.shader.get() && &shader != &untinted.shader.get());
     float pixels = 0;
     for (std::span<const Vertex> quads = batch.quads; !quads.empty(); quads = quads.subspan(4)) {
-        slow = slow || !IsUpright(quads.first(4));
         const Vec2 from = toPixels * Vec4(quads[0].position, 0, 1);
         const Vec2 to = toPixels * Vec4(quads[2].position, 0, 1);
         const Vec2 shown = glm::min(glm::max(from, to), targetSize) - glm::max(glm::min(from, to), Vec2(0));

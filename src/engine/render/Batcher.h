@@ -73,6 +73,7 @@ private:
         MaterialRef material;
         bool opaque;
         bool tinted; // some quad's colour is not plain white
+        bool turned; // its quads are, and so are drawn the renderer's slow way
     };
 
     /// From the device's clip space, and from view space, to the current target's pixels.

@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <iterator>
+
 #include <glm/ext/matrix_clip_space.hpp>
 
 #include "engine/render/Batcher.h"
@@ -36,13 +39,17 @@ protected:
         batcher.Begin(nullptr, glm::ortho(-10.f, 10.f, -10.f, 10.f));
     }
 
-    /// A square of `side` units around the origin, each in a batch of its own, turned by `degrees`.
-    void Square(float side, float degrees = 0) {
+    /// A square of `side` units around the origin, turned by `degrees`.
+    static std::vector<Vertex> Quad(float side, float degrees = 0) {
         std::vector<Vertex> quad;
         AddQuad(quad, {-side / 2, -side / 2, side, side}, {0, 0, 1, 1}, WhitePixel);
         const Mat4 turn = glm::rotate(Mat4(1), glm::radians(degrees), Vec3(0, 0, 1));
-        batcher.Draw(quad, turn, textures.at(next++ % textures.size()));
+        for (Vertex& corner : quad) corner.position = Vec2(turn * Vec4(corner.position, 0, 1));
+        return quad;
     }
+
+    /// A square in a batch of its own.
+    void Square(float side, float degrees = 0) { batcher.Draw(Quad(side, degrees), Mat4(1), textures.at(next++ % 2)); }
 
     void Tile(Pixel color) {
         std::vector<Vertex> quad;
@@ -74,6 +81,14 @@ TEST_F(BatcherTest, ATurnedPictureIsKeptApartFromTheLargeUprightOnesAroundIt) {
     Square(2, 30); // too little drawn the fast way to be worth a pass of its own
     Square(3);
     EXPECT_EQ(Drawn(), "ddd");
+
+    batcher.Clear({0, 0, 0, 1});
+    // One call of one picture, as a group draws its members: the turned member is kept apart all the same.
+    std::vector<Vertex> members = Quad(20);
+    std::ranges::copy(Quad(2, 30), std::back_inserter(members));
+    std::ranges::copy(Quad(10), std::back_inserter(members));
+    batcher.Draw(members, Mat4(1), textures.front());
+    EXPECT_EQ(Drawn(), "d|d|d");
 }
 
 TEST_F(BatcherTest, TintedQuadsAreBatchedApartFromPlainOnes) {
