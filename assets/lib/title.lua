@@ -42,10 +42,10 @@ end
 function title.progressBar(label)
   return {
     name = "Plate", RectTransform { anchoredPosition = { 0, -424 }, sizeDelta = { 400, 106 } },
-    Image { sprite = "ui/plate", type = "Sliced", pixelScale = 1.5 },
+    Image { sprite = "title/plate", type = "Sliced", pixelScale = 1.5 },
     {
       name = "ProgressBar", RectTransform { anchoredPosition = { 0, 5 }, sizeDelta = { 344, 60 } },
-      Image { sprite = "ui/fill-green", type = "Filled", fillAmount = 0, pixelScale = 2 },
+      Image { sprite = "title/fill-green", type = "Filled", fillAmount = 0, pixelScale = 2 },
     },
     { name = "ProgressText", position = { 0, 5 }, Text { text = label, fontSize = 40, letterSpacing = 0.08 } },
   }
