@@ -13,8 +13,8 @@ class DeviceTexture {
 public:
     virtual ~DeviceTexture() = default;
 
-    /// Replaces whole rows, from `firstRow` on.
-    virtual void Upload(int firstRow, std::span<const Pixel> pixels) = 0;
+    /// Replaces whole rows, from `firstRow` on, with pixels whose channels are in `order`.
+    virtual void Upload(int firstRow, std::span<const Pixel> pixels, ChannelOrder order) = 0;
 };
 
 /// Quads that share all their state.
@@ -46,6 +46,8 @@ public:
 
     /// A device that nobody watches draws only when a picture is asked for.
     bool drawsEveryFrame = true;
+    /// That of its textures: pixels uploaded in it are copied as they are.
+    ChannelOrder channelOrder = ChannelOrder::Rgba;
 };
 
 } // namespace engine

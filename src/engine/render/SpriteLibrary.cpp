@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdlib>
 #include <future>
+#include <span>
+#include <utility>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -18,9 +20,18 @@ namespace {
 
 using Json = nlohmann::json;
 
+/// Decodes a band of a page, and puts its channels in `order`.
+bool DecodeBand(std::string_view bytes, int width, int height, Pixel* target, ChannelOrder order) {
+    if (!DecodeQoi(bytes, width, height, target)) return false;
+    if (order == ChannelOrder::Bgra) {
+        for (Pixel& pixel : std::span(target, static_cast<std::size_t>(width) * height)) std::swap(pixel.r, pixel.b);
+    }
+    return true;
+}
+
 /// A page is stored in bands of rows, which are decoded side by side: decoding is most of the time that a page takes.
 /// The files are read here, so that the threads only decode, into the page itself.
-TexturePixels ReadPixels(const std::vector<std::string>& bands, int band, int width, int height) {
+TexturePixels ReadPixels(const std::vector<std::string>& bands, int band, int width, int height, ChannelOrder order) {
     if (std::ssize(bands) != (height + band - 1) / band) Fail("{} is damaged; build the game again", bands.front());
     std::vector<std::string> bytes(bands.size());
     std::ranges::transform(bands, bytes.begin(), ReadFile);
@@ -30,8 +41,8 @@ TexturePixels ReadPixels(const std::vector<std::string>& bands, int band, int wi
     if (!pixels) throw std::bad_alloc();
     std::vector<std::future<bool>> decodes;
     for (int i = 0, top = 0; top < height; ++i, top += band) {
-        decodes.push_back(std::async(std::launch::async, DecodeQoi, std::string_view(bytes[i]), width,
-                                     std::min(band, height - top), pixels.get() + std::ptrdiff_t{top} * width));
+        decodes.push_back(std::async(std::launch::async, DecodeBand, std::string_view(bytes[i]), width,
+                                     std::min(band, height - top), pixels.get() + std::ptrdiff_t{top} * width, order));
     }
     for (std::size_t i = 0; i < decodes.size(); ++i) {
         if (!decodes[i].get()) Fail("{} is damaged; build the game again", bands[i]);
@@ -46,7 +57,8 @@ TextureRef ReadPage(const std::string& folder, const Json& entry) {
     std::vector<std::string> bands;
     for (const Json& file : entry.at("files")) bands.push_back(PathInside(folder, file.get<std::string>()));
     if (bands.empty() || band <= 0) Fail("the index of the art is damaged; build the game again");
-    return Texture::Streamed(width, height, [=] { return ReadPixels(bands, band, width, height); });
+    return Texture::Streamed(width, height,
+                             [=](ChannelOrder order) { return ReadPixels(bands, band, width, height, order); });
 }
 
 /// The index counts y downward, as the drawings do.

@@ -11,7 +11,7 @@ TextureRef Texture::FromBitmap(Bitmap bitmap) {
     return texture;
 }
 
-TextureRef Texture::Streamed(int width, int height, std::function<TexturePixels()> read) {
+TextureRef Texture::Streamed(int width, int height, std::function<TexturePixels(ChannelOrder)> read) {
     auto texture = std::make_shared<Texture>(width, height);
     texture->read = std::move(read);
     return texture;

@@ -14,6 +14,9 @@ class DeviceTexture;
 
 enum class TextureFilter { Point, Bilinear };
 
+/// The order of a pixel's colour channels in memory. `Pixel` names them in the first.
+enum class ChannelOrder { Rgba, Bgra };
+
 /// All the pixels of a texture, row after row.
 using TexturePixels = std::shared_ptr<const Pixel[]>;
 
@@ -23,8 +26,8 @@ class Texture {
 public:
     /// A texture that keeps its pixels, so that they can be read and rewritten.
     static std::shared_ptr<Texture> FromBitmap(Bitmap bitmap);
-    /// A texture that keeps no pixels: `read` gives them whenever the device needs them.
-    static std::shared_ptr<Texture> Streamed(int width, int height, std::function<TexturePixels()> read);
+    /// A texture that keeps no pixels: `read` gives them whenever the device needs them, in the order it asks for.
+    static std::shared_ptr<Texture> Streamed(int width, int height, std::function<TexturePixels(ChannelOrder)> read);
     /// A texture for cameras to draw into.
     static std::shared_ptr<Texture> RenderTarget(int width, int height, TextureFilter filter = TextureFilter::Bilinear);
 
@@ -46,7 +49,7 @@ private:
     friend class TextureCache;
 
     Bitmap bitmap;
-    std::function<TexturePixels()> read;
+    std::function<TexturePixels(ChannelOrder)> read;
     int firstChangedRow = 0;
     int endChangedRow = 0;
 };

@@ -14,12 +14,15 @@ DeviceTexture& TextureCache::Get(const TextureRef& texture) {
         entry.copy = device.CreateTexture(texture->width, texture->height, texture->filter);
         entry.streamed = static_cast<bool>(texture->read);
         if (entry.streamed) {
-            entry.copy->Upload(0, {texture->read().get(), static_cast<std::size_t>(texture->width) * texture->height});
+            const TexturePixels read = texture->read(device.channelOrder);
+            entry.copy->Upload(0, {read.get(), static_cast<std::size_t>(texture->width) * texture->height},
+                               device.channelOrder);
         }
-        if (!pixels.empty()) entry.copy->Upload(0, pixels);
+        if (!pixels.empty()) entry.copy->Upload(0, pixels, ChannelOrder::Rgba);
     } else if (firstRow < endRow) {
         entry.copy->Upload(static_cast<int>(firstRow),
-                           pixels.subspan(firstRow * texture->width, (endRow - firstRow) * texture->width));
+                           pixels.subspan(firstRow * texture->width, (endRow - firstRow) * texture->width),
+                           ChannelOrder::Rgba);
     }
     return *entry.copy;
 }

@@ -1,6 +1,7 @@
 #include "platform/gl/GlDevice.h"
 
 #include <cstddef>
+#include <utility>
 #include <vector>
 
 #include <SDL_video.h>
@@ -40,16 +41,21 @@ public:
     GlTexture(const GlTexture&) = delete;
     GlTexture& operator=(const GlTexture&) = delete;
 
-    void Upload(int firstRow, std::span<const Pixel> pixels) override {
-        constexpr std::size_t rowsAtOnce = 32;
+    void Upload(int firstRow, std::span<const Pixel> pixels, engine::ChannelOrder order) override {
         Bind();
+        const engine::ChannelOrder own = format == BgraFormat ? engine::ChannelOrder::Bgra : engine::ChannelOrder::Rgba;
+        if (order == own) {
+            glTexSubImage2D(GL_TEXTURE_2D, 0, 0, firstRow, width, static_cast<int>(pixels.size()) / width, format,
+                            GL_UNSIGNED_BYTE, pixels.data());
+            return;
+        }
+        // Reordered a band at a time, which stays in the cache.
+        constexpr std::size_t rowsAtOnce = 32;
         std::vector<Pixel> band;
         for (int row = firstRow; !pixels.empty(); row += rowsAtOnce) {
             const auto rows = pixels.first(std::min(pixels.size(), rowsAtOnce * width));
             band.assign(rows.begin(), rows.end());
-            if (format == BgraFormat) {
-                for (Pixel& pixel : band) pixel = {pixel.b, pixel.g, pixel.r, pixel.a};
-            }
+            for (Pixel& pixel : band) std::swap(pixel.r, pixel.b);
             glTexSubImage2D(GL_TEXTURE_2D, 0, 0, row, width, static_cast<int>(band.size()) / width, format,
                             GL_UNSIGNED_BYTE, band.data());
             pixels = pixels.subspan(rows.size());
@@ -93,6 +99,7 @@ std::vector<GLushort> QuadIndices() {
 GlDevice::GlDevice(const engine::PixelRect& screen)
     : screenArea(screen),
       textureFormat(SDL_GL_ExtensionSupported("GL_EXT_texture_format_BGRA8888") ? BgraFormat : GL_RGBA) {
+    channelOrder = textureFormat == BgraFormat ? engine::ChannelOrder::Bgra : engine::ChannelOrder::Rgba;
     glGenBuffers(2, buffers.data());
     glBindBuffer(GL_ARRAY_BUFFER, buffers[0]);
     SetAttribute(GlProgram::Position, 2, GL_FLOAT, offsetof(Vertex, position));

@@ -18,7 +18,7 @@ public:
 
 private:
     struct NullTexture final : engine::DeviceTexture {
-        void Upload(int, std::span<const engine::Pixel>) override {}
+        void Upload(int, std::span<const engine::Pixel>, engine::ChannelOrder) override {}
     };
 };
 

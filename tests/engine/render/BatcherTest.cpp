@@ -28,7 +28,7 @@ public:
 
 private:
     struct Copy final : DeviceTexture {
-        void Upload(int, std::span<const Pixel>) override {}
+        void Upload(int, std::span<const Pixel>, ChannelOrder) override {}
     };
 };
 

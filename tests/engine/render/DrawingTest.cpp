@@ -65,6 +65,13 @@ TEST_F(DrawingTest, OrderIsLayerThenOrderThenDepthThenAge) {
     EXPECT_TRUE(Shows({0, 0}, Red));
 }
 
+TEST_F(DrawingTest, APageOfAnAtlasKeepsItsColours) {
+    // The middle of the bar's green, far redder than it is blue: a device that orders the channels otherwise than
+    // the pages would show it swapped.
+    game.Spawn(R"(return { name = "Bar", scale = 4, SpriteRenderer { sprite = "ui/fill-green" } })");
+    EXPECT_TRUE(Shows({0, 0}, Pixel{95, 208, 40, 255}));
+}
+
 TEST_F(DrawingTest, TranslucentAndAdditiveSpritesBlendInOneDrawCall) {
     Disc(R"(color = "#ff0000")", "scale = 60");
     Disc(R"(color = "#0000ff80")", "position = { -5, 0 }");
@@ -235,7 +242,7 @@ TEST_F(DrawingTest, APageIsLoadedOnceAndLetGoOnlyWhenNoLongerDrawn) {
     int loads = 0;
     const auto disc = Disc("");
     Sprite sprite = *disc->sprite;
-    sprite.texture = Texture::Streamed(1, 1, [&loads] {
+    sprite.texture = Texture::Streamed(1, 1, [&loads](ChannelOrder) {
         ++loads;
         return std::make_shared<Pixel[]>(1);
     });
