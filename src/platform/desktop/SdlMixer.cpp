@@ -11,6 +11,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Log.h"
 #include "platform/desktop/MappedFile.h"
+#include "platform/desktop/SharedLibrary.h"
 
 namespace platform {
 namespace {
@@ -47,6 +48,19 @@ private:
 
 } // namespace
 
+/// What the mixer uses of SDL_mixer.
+struct SdlMixer::Library {
+    SharedLibrary file{"libSDL2_mixer-2.0.so.0"};
+    decltype(&Mix_OpenAudioDevice) openAudioDevice = file.Find<decltype(Mix_OpenAudioDevice)>("Mix_OpenAudioDevice");
+    decltype(&Mix_AllocateChannels) allocateChannels =
+        file.Find<decltype(Mix_AllocateChannels)>("Mix_AllocateChannels");
+    decltype(&Mix_CloseAudio) closeAudio = file.Find<decltype(Mix_CloseAudio)>("Mix_CloseAudio");
+    decltype(&Mix_GroupAvailable) groupAvailable = file.Find<decltype(Mix_GroupAvailable)>("Mix_GroupAvailable");
+    decltype(&Mix_Volume) volume = file.Find<decltype(Mix_Volume)>("Mix_Volume");
+    decltype(&Mix_PlayChannelTimed) playChannel = file.Find<decltype(Mix_PlayChannelTimed)>("Mix_PlayChannelTimed");
+    decltype(&Mix_HaltChannel) haltChannel = file.Find<decltype(Mix_HaltChannel)>("Mix_HaltChannel");
+};
+
 class SdlMixer::Sound {
 public:
     explicit Sound(const std::string& path) : file(path) {
@@ -63,21 +77,27 @@ private:
     Mix_Chunk chunk{};
 };
 
-SdlMixer::SdlMixer() = default;
+SdlMixer::SdlMixer() : loading(std::async(std::launch::async, [] { return std::make_unique<Library>(); })) {}
 
 SdlMixer::~SdlMixer() {
     if (device != Device::Open) return;
     SDL_RemoveTimer(releaser);
-    Mix_CloseAudio();
+    mix->closeAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO | SDL_INIT_TIMER);
 }
 
 SdlMixer::Device SdlMixer::OpenDevice() {
+    try {
+        mix = loading.get();
+    } catch (const std::runtime_error& failure) {
+        engine::Log::Info("The game runs silent: {}", failure.what());
+        return Device::Missing;
+    }
     const MutedErrorStream muted;
     const bool started = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
     // No change of format is allowed, so SDL converts the finished mix if the device needs that.
-    if (started && Mix_OpenAudioDevice(sampleRate, AUDIO_S16LSB, stereo, bufferFrames, nullptr, 0) == 0) {
-        Mix_AllocateChannels(ChannelCount);
+    if (started && mix->openAudioDevice(sampleRate, AUDIO_S16LSB, stereo, bufferFrames, nullptr, 0) == 0) {
+        mix->allocateChannels(ChannelCount);
         SDL_InitSubSystem(SDL_INIT_TIMER);
         return Device::Open;
     }
@@ -119,19 +139,19 @@ SdlMixer::Voice SdlMixer::Play(const engine::AudioClip& clip, float volume, bool
     }
     if (device == Device::Missing) return NoVoice;
     Sound* sound = Load(clip.file);
-    const int channel = Mix_GroupAvailable(-1);
+    const int channel = mix->groupAvailable(-1);
     if (!sound || channel < 0) return NoVoice;
-    Mix_Volume(channel, MixVolume(volume));
-    Mix_PlayChannel(channel, sound->Chunk(), loop ? -1 : 0);
+    mix->volume(channel, MixVolume(volume));
+    mix->playChannel(channel, sound->Chunk(), loop ? -1 : 0, -1);
     return voices[channel] = ++lastVoice;
 }
 
 void SdlMixer::SetVolume(Voice voice, float volume) {
-    if (const auto channel = ChannelOf(voice)) Mix_Volume(*channel, MixVolume(volume));
+    if (const auto channel = ChannelOf(voice)) mix->volume(*channel, MixVolume(volume));
 }
 
 void SdlMixer::Stop(Voice voice) {
-    if (const auto channel = ChannelOf(voice)) Mix_HaltChannel(*channel);
+    if (const auto channel = ChannelOf(voice)) mix->haltChannel(*channel);
 }
 
 } // namespace platform

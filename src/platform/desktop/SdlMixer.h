@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <future>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -14,7 +15,8 @@ namespace platform {
 
 /// Sound output through SDL_mixer. Clips are baked in the format it mixes in, and are played straight from their
 /// files, so even a long one starts at once. What a long one has played is given back every second, or the whole of
-/// each tune would stay in memory. The device is opened for the first sound; without one the game is silent.
+/// each tune would stay in memory. The device is opened for the first sound; without one the game is silent. The
+/// library is loaded beside the first frames, not before them.
 class SdlMixer final : public engine::Mixer {
 public:
     SdlMixer();
@@ -26,16 +28,19 @@ public:
 
 private:
     class Sound;
+    struct Library;
     enum class Device { Untried, Open, Missing };
 
     static constexpr int ChannelCount = 64;
 
-    static Device OpenDevice();
+    Device OpenDevice();
     static std::uint32_t ReleasePlayed(std::uint32_t interval, void* mixer);
     /// Null when the file cannot be read, which is logged once.
     Sound* Load(const std::string& file);
     std::optional<int> ChannelOf(Voice voice) const;
 
+    std::future<std::unique_ptr<Library>> loading;
+    std::unique_ptr<Library> mix; // once the device is open
     Device device = Device::Untried;
     std::mutex soundsInUse;                               // by the timer's thread too
     std::map<std::string, std::unique_ptr<Sound>> sounds; ///< by file
