@@ -21,12 +21,29 @@ constexpr int LargestFlatSide = 8192;  // pixels
 constexpr float LargestFlatArea = 4;   // targets
 constexpr int FlatTile = 32;           // pixels; a flat picture is shown in rectangles of these that were drawn on
 constexpr float PassWorth = 1 / 16.0f; // of the target: what a pass must draw the fast way to be kept apart
+constexpr float OnPixel = 1e-3f;       // of a pixel or a texel: how far a corner may be from a whole one
 
 /// Whether a transform into target pixels keeps pictures upright and the right way round.
 bool Upright(const Mat4& toPixels) {
     const Vec2 scale(toPixels[0][0], toPixels[1][1]);
     return scale.x > 0 && scale.y > 0 && std::abs(toPixels[0][1]) <= Turned * scale.x &&
            std::abs(toPixels[1][0]) <= Turned * scale.y;
+}
+
+bool Whole(Vec2 value) {
+    return glm::all(glm::lessThan(glm::abs(value - glm::round(value)), Vec2(OnPixel)));
+}
+
+/// Whether an upright quad shows its texture a texel to a pixel (mirrored or not), with the texels' edges on the
+/// pixels' edges, so that each pixel's middle samples the middle of a texel.
+bool LandsOnPixels(std::span<const Vertex, 4> quad, const Mat4& toPixels, Vec2 textureSize) {
+    if (quad[1].uv.x != quad[0].uv.x || quad[3].uv.y != quad[0].uv.y) return false;
+    const Vec2 from(toPixels * Vec4(quad[0].position, 0, 1));
+    const Vec2 to(toPixels * Vec4(quad[2].position, 0, 1));
+    const Vec2 texelsFrom = quad[0].uv * textureSize;
+    const Vec2 texels = quad[2].uv * textureSize - texelsFrom;
+    return Whole(from) && Whole(texelsFrom) &&
+           glm::all(glm::lessThan(glm::abs(glm::abs(to - from) - glm::abs(texels)), Vec2(OnPixel)));
 }
 
 bool Same(const std::weak_ptr<Texture>& one, const std::weak_ptr<Texture>& other) {
@@ -114,15 +131,20 @@ void Batcher::Draw(std::span<const Vertex> quads, const Mat4& transform, const T
     const Vec2 right{transform[0]};
     const Vec2 up{transform[1]};
     const Vec2 origin{transform[3]};
+    const Mat4 toPixels = FromClipSpace() * projection;
+    const Vec2 textureSize = texture ? Vec2(texture->width, texture->height) : Vec2(0);
     for (std::span<const Vertex> rest = quads; !rest.empty(); rest = rest.subspan(4)) {
         std::array<Vertex, 4> corners{};
         std::ranges::copy(rest.first(4), corners.begin());
         for (Vertex& corner : corners) corner.position = origin + right * corner.position.x + up * corner.position.y;
         const bool turned = !IsUpright(corners);
+        // A material's shader may sample elsewhere than at the pixel's own texel, where filtering does count.
+        const bool exact = texture && !material && !turned && LandsOnPixels(corners, toPixels, textureSize);
         const Batch* last = pending.empty() ? nullptr : &pending.back();
         if (!last || last->texture != texture || last->material != material || last->opaque != opaque ||
-            last->tinted != hasTint || last->turned != turned || last->projection != projection) {
-            pending.push_back({{}, projection, texture, material, opaque, hasTint, turned});
+            last->tinted != hasTint || last->turned != turned || last->exact != exact ||
+            last->projection != projection) {
+            pending.push_back({{}, projection, texture, material, opaque, hasTint, turned, exact});
         }
         pending.back().quads.insert(pending.back().quads.end(), corners.begin(), corners.end());
     }
@@ -204,7 +226,7 @@ Mat4 Batcher::ViewToPixels() const {
 }
 
 void Batcher::Preload(const TextureRef& texture) {
-    pending.push_back({{}, projection, texture, {}, false, false, false});
+    pending.push_back({{}, projection, texture, {}, false, false, false, false});
 }
 
 void Batcher::EndFrame() {
@@ -281,7 +303,8 @@ void Batcher::Submit(const Batch& batch) {
                      .projection = batch.projection,
                      .texture = texture,
                      .material = MaterialOf(batch),
-                     .blend = !batch.opaque});
+                     .blend = !batch.opaque,
+                     .exact = batch.exact});
         rest = rest.subspan(count);
     }
 }

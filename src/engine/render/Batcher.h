@@ -19,7 +19,8 @@ struct FlatPicture {
 
 /// Everything is drawn through the batcher. It gathers quads in the order given, into one batch for as long as the
 /// texture, the material, the blending and whether they are tinted stay the same. What later batches hide never reaches
-/// the device.
+/// the device. Upright quads drawn with the default shaders that show a texel on each pixel, at whole pixels, are
+/// sampled without filtering, which gives the same pixels and which software renderers do faster.
 class Batcher {
 public:
     explicit Batcher(GraphicsDevice& graphicsDevice);
@@ -74,6 +75,7 @@ private:
         bool opaque;
         bool tinted; // some quad's colour is not plain white
         bool turned; // its quads are, and so are drawn the renderer's slow way
+        bool exact;  // its quads show a texel on each pixel, at whole pixels, and so need no filtering
     };
 
     /// From the device's clip space, and from view space, to the current target's pixels.

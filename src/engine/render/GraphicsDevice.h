@@ -26,6 +26,7 @@ struct DrawCall {
     const DeviceTexture& texture;
     const Material& material;
     bool blend = true;
+    bool exact = false; ///< each texel lands on a whole pixel of its own, so that filtering would change nothing
 };
 
 /// The seam between the engine and a graphics API.

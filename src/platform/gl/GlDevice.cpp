@@ -23,7 +23,7 @@ constexpr int WidestMargin = 2; // whole targets, on each side
 class GlTexture final : public engine::DeviceTexture {
 public:
     GlTexture(int columns, int rows, GLenum pixelFormat, GLint filter)
-        : width(columns), height(rows), format(pixelFormat) {
+        : width(columns), height(rows), format(pixelFormat), ownFilter(filter), shownFilter(filter) {
         glGenTextures(1, &texture);
         Bind();
         glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(format), width, height, 0, format, GL_UNSIGNED_BYTE, nullptr);
@@ -64,6 +64,16 @@ public:
 
     void Bind() const { glBindTexture(GL_TEXTURE_2D, texture); }
 
+    /// Binds it, sampled without filtering when `exact` says that filtering would change nothing.
+    void BindToDraw(bool exact) const {
+        Bind();
+        const GLint filter = exact ? GL_NEAREST : ownFilter;
+        if (filter == shownFilter) return;
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+        shownFilter = filter;
+    }
+
     engine::PixelRect BindAsTarget() {
         if (framebuffer == 0) glGenFramebuffers(1, &framebuffer);
         glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
@@ -75,6 +85,8 @@ private:
     int width;
     int height;
     GLenum format;
+    GLint ownFilter;
+    mutable GLint shownFilter; // as the device last sampled it
     GLuint texture = 0;
     GLuint framebuffer = 0;
 };
@@ -170,7 +182,7 @@ void GlDevice::Draw(const engine::DrawCall& call) {
     const float shrink = 1.0f / static_cast<float>(viewportScale);
     program->Use(glm::scale(engine::Mat4(1), {shrink, shrink, 1}) * call.projection, call.material);
     glEnable(GL_SCISSOR_TEST);
-    static_cast<const GlTexture&>(call.texture).Bind();
+    static_cast<const GlTexture&>(call.texture).BindToDraw(call.exact);
     (call.blend ? glEnable : glDisable)(GL_BLEND);
 
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(call.quads.size_bytes()), call.quads.data(), GL_STREAM_DRAW);

@@ -2,6 +2,8 @@
 #include <iterator>
 
 #include <glm/ext/matrix_clip_space.hpp>
+#include <glm/ext/matrix_transform.hpp>
+#include <glm/gtc/constants.hpp>
 
 #include "engine/render/Batcher.h"
 #include "engine/render/Quads.h"
@@ -10,14 +12,15 @@
 namespace engine {
 namespace {
 
-/// Writes down what it is asked to draw, one letter a call: "d" for a draw and "|" for the end of a pass.
+/// Writes down what it is asked to draw, one letter a call: "d" for a draw, "e" for one that needs no filtering, and
+/// "|" for the end of a pass.
 class RecordingDevice final : public GraphicsDevice {
 public:
     std::unique_ptr<DeviceTexture> CreateTexture(int, int, TextureFilter) override { return std::make_unique<Copy>(); }
     void SetTarget(DeviceTexture*) override {}
     void Clear(const Color&) override {}
     void Draw(const DrawCall& call) override {
-        calls += 'd';
+        calls += call.exact ? 'e' : 'd';
         shaders.push_back(call.material.shader.get().name);
     }
     void EndPass() override { calls += '|'; }
@@ -99,6 +102,28 @@ TEST_F(BatcherTest, TintedQuadsAreBatchedApartFromPlainOnes) {
     Tile(WhitePixel);
     EXPECT_EQ(Drawn(), "ddd");
     EXPECT_EQ(device.shaders, (std::vector<std::string>{"Sprites/Untinted", "Sprites/Default", "Sprites/Untinted"}));
+}
+
+TEST_F(BatcherTest, OnlyQuadsThatShowATexelOnEachWholePixelGoUnfiltered) {
+    const TextureRef picture = Texture::FromBitmap({10, 10}); // a unit across, at this screen's 10 pixels a unit
+    const Mat4 none(1);
+    const struct {
+        const char* what;
+        Mat4 transform;
+        MaterialRef material;
+        const char* drawn;
+    } cases[] = {
+        {"on whole pixels", glm::translate(none, {0.3f, -2, 0}), {}, "e"},
+        {"mirrored", glm::scale(none, {-1, 1, 1}), {}, "e"},
+        {"half a pixel off", glm::translate(none, {0.05f, 0, 0}), {}, "d"},
+        {"stretched", glm::scale(none, {1.2f, 1, 1}), {}, "d"},
+        {"turned a quarter", glm::rotate(none, glm::half_pi<float>(), {0, 0, 1}), {}, "d"},
+        {"with a shader of its own", none, Material::Create("Sprites/Default"), "d"},
+    };
+    for (const auto& each : cases) {
+        batcher.Draw(Quad(1), each.transform, picture, each.material);
+        EXPECT_EQ(Drawn(), each.drawn) << each.what;
+    }
 }
 
 } // namespace

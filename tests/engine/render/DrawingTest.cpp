@@ -226,6 +226,20 @@ TEST_F(DrawingTest, AGroupDrawnAPixelOfArtToAPixelStandsOnWholePixels) {
     EXPECT_NE(at(0.3f), at(0));
 }
 
+TEST_F(DrawingTest, APictureDrawnATexelToAPixelShowsItsTexelsOnWholePixelsAndIsFilteredBetweenThem) {
+    // A red texel and a green one, each on one pixel of the screen.
+    Bitmap pixels(2, 1);
+    pixels.pixels = {Red, Green};
+    const float pixel = PixelsPerUnit / 10;
+    const Handle<SpriteRenderer> renderer = Disc("", "scale = 1");
+    renderer->sprite = std::make_shared<Sprite>(
+        Sprite{.texture = Texture::FromBitmap(pixels), .uv = {0, 0, 1, 1}, .box = {0, 0, 2 * pixel, pixel}});
+    EXPECT_TRUE(Shows({0.05f, 0.05f}, Red));
+    EXPECT_TRUE(Shows({0.15f, 0.05f}, Green));
+    renderer->object->SetPosition({0.05f, 0, 0}); // half a pixel on: the second pixel shows half of each
+    EXPECT_TRUE(Shows({0.15f, 0.05f}, {128, 128, 0}));
+}
+
 TEST_F(DrawingTest, EveryShaderCompiles) {
     const auto disc = Disc("");
     const std::string folder = game.host.assetFolder + "/shaders";
