@@ -91,6 +91,20 @@ TEST_F(BakeTest, SpritesAreSwappedPremultipliedAndPadded) {
     EXPECT_FALSE(sprites["toys/ghost"].contains("opaque"));
 }
 
+TEST_F(BakeTest, ALargeSpriteThatShowsLittleIsDrawnInTheRectanglesThatShow) {
+    Sheet("toys/all", R"(
+        <g id="sparse" data-box="0 0 100 100"><rect width="10" height="100" fill="red"/>
+            <rect x="90" width="10" height="10" fill="red"/></g>
+        <rect id="full" data-box="0 0 100 100" width="100" height="100" fill="red"/>
+        <g id="small" data-box="0 0 40 40"><rect width="4" height="4" fill="red"/></g>)");
+    Bake();
+    const Json sprites = Index("art")["sprites"];
+    // Cells of 16 pixels that show anything, or that filtering would mix into a pixel that does, joined down the rows.
+    EXPECT_EQ(sprites["toys/sparse"]["parts"], Json({{0, 0, 16, 100}, {80, 0, 20, 16}}));
+    EXPECT_FALSE(sprites["toys/full"].contains("parts"));
+    EXPECT_FALSE(sprites["toys/small"].contains("parts"));
+}
+
 TEST_F(BakeTest, OnlyWhatChangedIsRenderedAndNothingStaleStays) {
     Sheet("toys/all", R"(<use id="a" data-box="0 0 4 4" href="#block"/>
                          <use id="b" data-box="0 0 4 4" href="#block" data-swap="warm=cold"/>)");

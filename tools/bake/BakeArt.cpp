@@ -1,6 +1,8 @@
 #include "bake/BakeArt.h"
 
+#include <algorithm>
 #include <map>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -66,8 +68,64 @@ bool HasOpaqueMiddle(const Sprite& sprite, const Image& image) {
     return true;
 }
 
+/// The rectangles of an image, in its pixels, that hold every pixel that shows, with those that filtering mixes into
+/// them: rows of cells, the runs of cells that show anything in each, joined with the same runs of the rows below.
+/// None when they would leave out too little to be worth drawing in parts.
+Json PartsOf(const Image& image) {
+    constexpr int cell = 16;          // pixels
+    constexpr int reach = 2;          // pixels that filtering, shrunk or grown, may mix into a pixel beside them
+    constexpr int smallest = 64 * 64; // pixels of an image worth drawing in parts
+    constexpr double leftOut = 0.2;   // of its pixels, that the parts must leave out
+    if (image.Width() * image.Height() < smallest) return nullptr;
+    const int columns = (image.Width() + cell - 1) / cell;
+    const int rows = (image.Height() + cell - 1) / cell;
+    const auto shows = [&](int column, int row) {
+        for (int y = std::max(0, row * cell - reach); y < std::min(image.Height(), (row + 1) * cell + reach); ++y) {
+            for (int x = std::max(0, column * cell - reach); x < std::min(image.Width(), (column + 1) * cell + reach);
+                 ++x) {
+                if (image.At(x, y).a != 0) return true;
+            }
+        }
+        return false;
+    };
+    struct Part {
+        int x, y, width, height;
+    };
+    std::vector<Part> parts;
+    std::vector<std::size_t> above; // the parts that the previous row's runs began or went on
+    for (int row = 0; row < rows; ++row) {
+        const int top = row * cell;
+        const int height = std::min(cell, image.Height() - top);
+        std::vector<std::size_t> here;
+        for (int column = 0; column < columns; ++column) {
+            if (!shows(column, row)) continue;
+            const int first = column;
+            while (column + 1 < columns && shows(column + 1, row)) ++column;
+            const int x = first * cell;
+            const int width = std::min((column + 1) * cell, image.Width()) - x;
+            const auto same = std::ranges::find_if(above, [&](std::size_t i) {
+                return parts[i].x == x && parts[i].width == width && parts[i].y + parts[i].height == top;
+            });
+            if (same != above.end()) {
+                parts[*same].height += height;
+                here.push_back(*same);
+            } else {
+                parts.push_back({x, top, width, height});
+                here.push_back(parts.size() - 1);
+            }
+        }
+        above = std::move(here);
+    }
+    double kept = 0;
+    for (const Part& part : parts) kept += static_cast<double>(part.width) * part.height;
+    if (kept > (1 - leftOut) * image.Width() * image.Height()) return nullptr;
+    Json list = Json::array();
+    for (const Part& part : parts) list.push_back({part.x, part.y, part.width, part.height});
+    return list;
+}
+
 std::string KeyOf(const Atlas& atlas) {
-    std::string sources = "manifest 4\n"; // counted up when manifests gain a field or pages are laid out anew
+    std::string sources = "manifest 5\n"; // counted up when manifests gain a field or pages are laid out anew
     for (const auto& [id, sprite] : atlas) {
         sources += fmt::format("{} {} {} {}\n", id, sprite.Key(), sprite.tile, Describe(sprite).dump());
     }
@@ -146,6 +204,7 @@ private:
             entry["rect"] = {piece->x, piece->y, piece->image.Width(), piece->image.Height()};
             if (piece->image.IsOpaque()) entry["opaque"] = true;
             if (HasOpaqueMiddle(sprite, piece->image)) entry["opaqueMiddle"] = true;
+            if (Json parts = PartsOf(piece->image); !parts.is_null()) entry["parts"] = std::move(parts);
             ++piece;
         }
         return {{"pages", pages}, {"sprites", sprites}};

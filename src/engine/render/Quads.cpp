@@ -61,6 +61,27 @@ bool IsUpright(std::span<const Vertex> quad) {
            quad[2].position.x == quad[3].position.x && quad[3].position.y == quad[0].position.y;
 }
 
+bool KeepsUpright(const Mat4& transform) {
+    constexpr float across = 1e-4f; // of the scale
+    return std::abs(transform[0][1]) <= across * std::abs(transform[0][0]) &&
+           std::abs(transform[1][0]) <= across * std::abs(transform[1][1]);
+}
+
+void AddShownParts(std::vector<Vertex>& quads, const Sprite& sprite, const Rect& area, Pixel color) {
+    if (sprite.parts.empty()) {
+        AddQuad(quads, area, sprite.uv, color);
+        return;
+    }
+    const Rect& uv = sprite.uv;
+    for (const Rect& part : sprite.parts) {
+        AddQuad(quads,
+                {area.x + area.width * part.x, area.y + area.height * part.y, area.width * part.width,
+                 area.height * part.height},
+                {uv.x + uv.width * part.x, uv.y + uv.height * part.y, uv.width * part.width, uv.height * part.height},
+                color);
+    }
+}
+
 void AddSliced(std::vector<Vertex>& quads, const Sprite& sprite, const Rect& area, float unitsPerPixel, Pixel color) {
     if (area.width <= 0 || area.height <= 0) return;
     const SpriteBorder& border = sprite.border;

@@ -12,6 +12,12 @@ namespace engine {
 void AddQuad(std::vector<Vertex>& quads, const Rect& area, const Rect& uv, Pixel color);
 /// Whether a quad laid by `AddQuad` is still an upright rectangle.
 bool IsUpright(std::span<const Vertex> quad);
+/// Whether `transform` keeps rectangles upright.
+bool KeepsUpright(const Mat4& transform);
+
+/// Lays the sprite over the area in the parts where it shows anything. The parts meet in T-junctions, where a turning
+/// transform could open cracks of a pixel, so they are only for transforms that keep them upright.
+void AddShownParts(std::vector<Vertex>& quads, const Sprite& sprite, const Rect& area, Pixel color);
 
 /// Stretches the sprite's middle and keeps its border, at `unitsPerPixel`; a border too big for the area shrinks.
 void AddSliced(std::vector<Vertex>& quads, const Sprite& sprite, const Rect& area, float unitsPerPixel, Pixel color);

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/Math.h"
 #include "engine/render/Texture.h"
@@ -30,6 +31,7 @@ struct Sprite {
     SpriteBorder border;
     bool opaque = false;       // covers all of its box, and so needs no blending
     bool opaqueMiddle = false; // covers all that lies within its border
+    std::vector<Rect> parts;   // where anything of it shows, as shares of its box (y up); none when that is all of it
 };
 
 using SpriteRef = std::shared_ptr<const Sprite>;

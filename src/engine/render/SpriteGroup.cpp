@@ -1,5 +1,6 @@
 #include "engine/render/SpriteGroup.h"
 
+#include <algorithm>
 #include <limits>
 
 #include "engine/render/Batcher.h"
@@ -34,14 +35,26 @@ void SpriteGroup::OnCreate() {
     Vec2 min(std::numeric_limits<float>::max());
     Vec2 max = -min;
     for (const Member& member : members) {
-        AddQuad(quads, member.sprite->box, member.sprite->uv, Premultiply(member.color, false));
+        const Pixel color = Premultiply(member.color, false);
+        AddQuad(quads, member.sprite->box, member.sprite->uv, color);
+        shownFrom.push_back(shown.size());
+        if (member.rotation == 0) {
+            AddShownParts(shown, *member.sprite, member.sprite->box, color);
+        } else {
+            AddQuad(shown, member.sprite->box, member.sprite->uv, color);
+        }
         const Quat turn = RotationZ(member.rotation);
-        for (Vertex& corner : std::span(quads).last(Corners)) {
+        const auto place = [&](Vertex& corner) {
             corner.position = member.position + Vec2(turn * Vec3(corner.position * member.scale / PixelsPerUnit, 0));
+        };
+        for (Vertex& corner : std::span(quads).last(Corners)) {
+            place(corner);
             min = glm::min(min, corner.position);
             max = glm::max(max, corner.position);
         }
+        std::ranges::for_each(std::span(shown).subspan(shownFrom.back()), place);
     }
+    shownFrom.push_back(shown.size());
     if (!members.empty()) area = Rect::Between(min, max);
     // One picture of the whole area pays when the members, drawn the slow way where they are turned, shrunk or tinted,
     // would cost more. Opaque members are kept as they are: they need no blending and hide what lies under them, and a
@@ -64,10 +77,14 @@ void SpriteGroup::Draw(Batcher& batcher) const {
 }
 
 void SpriteGroup::DrawMembers(Batcher& batcher, const Mat4& transform) const {
+    const bool upright = KeepsUpright(transform);
     for (std::size_t i = 0; i < members.size(); ++i) {
         const Sprite& sprite = *members[i].sprite;
         const bool opaque = sprite.opaque && members[i].color.a >= 1 && !material;
-        batcher.Draw(std::span(quads).subspan(i * Corners, Corners), transform, sprite.texture, material, opaque);
+        const std::span<const Vertex> member =
+            upright ? std::span(shown).subspan(shownFrom[i], shownFrom[i + 1] - shownFrom[i])
+                    : std::span(quads).subspan(i * Corners, Corners);
+        batcher.Draw(member, transform, sprite.texture, material, opaque);
     }
 }
 

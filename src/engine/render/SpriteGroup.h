@@ -12,7 +12,8 @@ namespace engine {
 /// Many sprites that never move against each other, drawn in the order listed. Scenery built this way costs one
 /// object, and one visibility test a frame. Where its members would be dear to draw one by one, and while it stays
 /// upright and has no material, it is drawn once into a picture of its own and shown from that. Drawn member by member
-/// at a pixel of art to a pixel of the target, it stands on whole pixels.
+/// at a pixel of art to a pixel of the target, it stands on whole pixels. Drawn upright, its unturned members are drawn
+/// only in the parts of them that show.
 class SpriteGroup final : public Renderer {
 public:
     struct Member {
@@ -37,7 +38,9 @@ private:
     void DrawMembers(Batcher& batcher, const Mat4& transform) const;
 
     std::vector<Member> members;
-    std::vector<Vertex> quads; ///< one for each member, in the object's space
+    std::vector<Vertex> quads;          ///< one for each member, in the object's space
+    std::vector<Vertex> shown;          ///< the parts of the members that show, for drawing upright
+    std::vector<std::size_t> shownFrom; ///< where each member's parts begin in `shown`, and where the last ones end
     Rect area;
     bool flattens = false;
     mutable FlatPicture flat;

@@ -68,6 +68,12 @@ SpriteRef ReadSprite(const std::string& name, const Json& entry, const TextureRe
     const auto [boxX, boxY, boxWidth, boxHeight] = entry.at("box").get<Numbers>();
     const auto [left, top, right, bottom] = entry.value("slice", Numbers{});
     const Vec2 pageSize(page->width, page->height);
+    std::vector<Rect> parts;
+    for (const Json& part : entry.value("parts", Json::array())) {
+        const auto [partX, partY, partWidth, partHeight] = part.get<Numbers>();
+        parts.push_back(
+            {partX / width, (height - partY - partHeight) / height, partWidth / width, partHeight / height});
+    }
     return std::make_shared<Sprite>(Sprite{
         .name = name,
         .texture = page,
@@ -76,6 +82,7 @@ SpriteRef ReadSprite(const std::string& name, const Json& entry, const TextureRe
         .border = {left, top, right, bottom},
         .opaque = entry.value("opaque", false),
         .opaqueMiddle = entry.value("opaqueMiddle", false),
+        .parts = std::move(parts),
     });
 }
 

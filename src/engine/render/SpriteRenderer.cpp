@@ -36,18 +36,19 @@ void SpriteRenderer::Draw(Batcher& batcher) const {
     if (!sprite || color.a <= 0) return;
     const Pixel tint = Premultiply(color, additive);
     const Vec2 offset = material ? material->mainTextureOffset : Vec2(0);
+    Mat4 transform = object->LocalToWorld();
+    transform[0] *= Flip().x;
+    transform[1] *= Flip().y;
     std::vector<Vertex>& quads = batcher.Scratch();
     if (drawMode == SpriteDrawMode::Sliced) {
         AddSliced(quads, *sprite, Area(), 1 / PixelsPerUnit, tint);
     } else if (drawMode == SpriteDrawMode::Tiled || offset != Vec2(0)) {
         AddTiled(quads, *sprite, Area(), sprite->box.Size() / PixelsPerUnit, tint, offset);
+    } else if (KeepsUpright(transform)) {
+        AddShownParts(quads, *sprite, Area(), tint);
     } else {
         AddQuad(quads, Area(), sprite->uv, tint);
     }
-
-    Mat4 transform = object->LocalToWorld();
-    transform[0] *= Flip().x;
-    transform[1] *= Flip().y;
     batcher.Draw(quads, transform, sprite->texture, material, sprite->opaque && tint.a == WhitePixel.a && !material);
 }
 

@@ -240,6 +240,27 @@ TEST_F(DrawingTest, APictureDrawnATexelToAPixelShowsItsTexelsOnWholePixelsAndIsF
     EXPECT_TRUE(Shows({0.15f, 0.05f}, {128, 128, 0}));
 }
 
+TEST_F(DrawingTest, ASpriteDrawnInThePartsThatShowLooksAsItDoesWhole) {
+    const SpriteRef parts = FindSprite("terrain-woods/patch");
+    ASSERT_FALSE(parts->parts.empty());
+    auto whole = std::make_shared<Sprite>(*parts);
+    whole->parts.clear();
+    // Off whole pixels and stretched, so that filtering reaches across the edges of the parts.
+    const Handle<SpriteRenderer> renderer = Disc("", "position = { 0.37, -0.21 }, scale = { 1.5, 1.3 }");
+    renderer->sprite = parts;
+    const std::vector<Pixel> inParts = game.Picture().pixels;
+    renderer->sprite = whole;
+    const std::vector<Pixel> inWhole = game.Picture().pixels;
+    // Only the rounding of the texture's coordinates, which are reckoned from other corners, tells them apart.
+    int most = 0;
+    for (std::size_t i = 0; i < inWhole.size(); ++i) {
+        for (const auto channel : {&Pixel::r, &Pixel::g, &Pixel::b}) {
+            most = std::max(most, std::abs(inWhole[i].*channel - inParts[i].*channel));
+        }
+    }
+    EXPECT_LE(most, 2);
+}
+
 TEST_F(DrawingTest, EveryShaderCompiles) {
     const auto disc = Disc("");
     const std::string folder = game.host.assetFolder + "/shaders";
