@@ -23,6 +23,12 @@ end
 -- One renderer for each of these ranges of layers, so that neighbouring pieces interleave.
 local strata = { "water", "swell", "coast", "land", "patch", "prop" }
 
+-- The land is drawn again under the patches, but for a strip at each end, so that the two can be drawn as one opaque
+-- picture. The strips are left to the land's own renderer, under the patches of both pieces, for a trail or a stone
+-- reaches across into the next piece.
+local SEAM = 32
+local INSIDE = { -1000 * UNIT, SEAM * UNIT, 2000 * UNIT, (3 * landscape.rowHeight - 2 * SEAM) * UNIT }
+
 local ROLLING = {
   Roll = { wrap = "PingPong", { ".", "position", { 0, { -0.3, 0.12 } }, { 1.7, { 0.3, -0.12 }, "InOutSine" } } },
 }
@@ -44,6 +50,13 @@ local function scenery(look, items)
   local groups = {}
   for i, first in ipairs(strata) do
     local members = {}
+    if first == "patch" then
+      for _, tile in ipairs(byLayer[landscape.layer.land] or {}) do
+        local inside = { clip = INSIDE }
+        for key, value in pairs(tile) do inside[key] = value end
+        members[#members + 1] = inside
+      end
+    end
     for layer = landscape.layer[first], strata[i + 1] and landscape.layer[strata[i + 1]] - 1 or landscape.layer.tree do
       for _, member in ipairs(byLayer[layer] or {}) do members[#members + 1] = member end
     end

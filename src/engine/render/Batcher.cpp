@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <limits>
 #include <utility>
 
@@ -50,16 +51,84 @@ bool Same(const std::weak_ptr<Texture>& one, const std::weak_ptr<Texture>& other
     return !one.owner_before(other) && !other.owner_before(one);
 }
 
-/// The tiles of a picture `size` pixels large that the batches' quads reach, joined into as few rectangles as runs of
-/// them along the rows, and those of consecutive rows alike, allow.
-template <class Batches>
-std::vector<PixelRect> DrawnTiles(const Batches& batches, glm::ivec2 size) {
-    const glm::ivec2 tiles = (size + FlatTile - 1) / FlatTile;
-    std::vector<bool> reached(static_cast<std::size_t>(tiles.x) * static_cast<std::size_t>(tiles.y));
-    const auto at = [&](int column, int row) {
-        return reached[static_cast<std::size_t>(row) * static_cast<std::size_t>(tiles.x) +
-                       static_cast<std::size_t>(column)];
+/// The tiles of a flat picture, and what each of them holds.
+class Tiles {
+public:
+    enum class Holds : std::uint8_t { Nothing, Drawing, Opaque };
+
+    explicit Tiles(glm::ivec2 pixels)
+        : size(pixels),
+          count((pixels + FlatTile - 1) / FlatTile),
+          held(static_cast<std::size_t>(count.x) * static_cast<std::size_t>(count.y), Holds::Nothing) {}
+
+    glm::ivec2 Count() const { return count; }
+    Holds& At(int column, int row) {
+        return held[static_cast<std::size_t>(row) * static_cast<std::size_t>(count.x) +
+                    static_cast<std::size_t>(column)];
+    }
+    /// The tile's pixels; those at the far edges may be cut short.
+    Rect Area(int column, int row) const {
+        const Vec2 from = Vec2(column, row) * float(FlatTile);
+        return Rect::Between(from, glm::min(from + float(FlatTile), Vec2(size)));
+    }
+
+    /// The tiles that hold `what`, joined into as few rectangles as runs of them along the rows, and those of
+    /// consecutive rows alike, allow.
+    std::vector<PixelRect> Runs(Holds what) {
+        std::vector<PixelRect> runs;
+        for (int row = 0; row < count.y; ++row) {
+            for (int column = 0; column < count.x; ++column) {
+                if (At(column, row) != what) continue;
+                const int start = column;
+                while (column + 1 < count.x && At(column + 1, row) == what) ++column;
+                const PixelRect run{start * FlatTile, row * FlatTile,
+                                    std::min((column + 1) * FlatTile, size.x) - start * FlatTile,
+                                    std::min((row + 1) * FlatTile, size.y) - row * FlatTile};
+                const auto above = std::ranges::find_if(runs, [&](const PixelRect& each) {
+                    return each.x == run.x && each.width == run.width && each.y + each.height == run.y;
+                });
+                if (above == runs.end()) {
+                    runs.push_back(run);
+                } else {
+                    above->height += run.height;
+                }
+            }
+        }
+        return runs;
+    }
+
+private:
+    glm::ivec2 size;
+    glm::ivec2 count;
+    std::vector<Holds> held;
+};
+
+/// Whether the rectangles together cover the whole area, give or take the part of a pixel that rounding moves them.
+bool Cover(std::span<const Rect> rects, const Rect& area) {
+    const auto overlaps = [&](const Rect& rect) {
+        return rect.x < area.x + area.width - OnPixel && area.x < rect.x + rect.width - OnPixel &&
+               rect.y < area.y + area.height - OnPixel && area.y < rect.y + rect.height - OnPixel;
     };
+    const auto first = std::ranges::find_if(rects, overlaps);
+    if (first == rects.end()) return false;
+    // What the first rectangle leaves of the area, at most a strip along each side, must be covered by the others.
+    const Vec2 min = glm::max(first->Min(), area.Min());
+    const Vec2 max = glm::min(first->Max(), area.Max());
+    const std::array<Rect, 4> left{
+        Rect::Between(area.Min(), {min.x, area.Max().y}), Rect::Between({max.x, area.y}, area.Max()),
+        Rect::Between({min.x, area.y}, {max.x, min.y}), Rect::Between({min.x, max.y}, {max.x, area.Max().y})};
+    const std::span<const Rect> others = rects.subspan(static_cast<std::size_t>(first - rects.begin()) + 1);
+    return std::ranges::all_of(left, [&](const Rect& strip) {
+        return strip.width <= OnPixel || strip.height <= OnPixel || Cover(others, strip);
+    });
+}
+
+/// The tiles of a picture `size` pixels large, by what the batches' quads left on them: a tile that a quad reaches
+/// holds a drawing, and one that upright opaque quads cover is opaque.
+template <class Batches>
+Tiles TilesOf(const Batches& batches, glm::ivec2 size) {
+    Tiles tiles(size);
+    std::vector<Rect> opaque;
     const Vec2 toPixels = Vec2(size) / 2.0f;
     for (const auto& batch : batches) {
         const Mat4& projection = batch.projection;
@@ -71,36 +140,23 @@ std::vector<PixelRect> DrawnTiles(const Batches& batches, glm::ivec2 size) {
                 min = glm::min(min, pixel);
                 max = glm::max(max, pixel);
             }
-            const glm::ivec2 first = glm::clamp(glm::ivec2(glm::floor(min / float(FlatTile))), glm::ivec2(0), tiles);
-            const glm::ivec2 end = glm::clamp(glm::ivec2(glm::ceil(max / float(FlatTile))), glm::ivec2(0), tiles);
+            if (batch.opaque && IsUpright(quads.first(4))) opaque.push_back(Rect::Between(min, max));
+            const glm::ivec2 first =
+                glm::clamp(glm::ivec2(glm::floor(min / float(FlatTile))), glm::ivec2(0), tiles.Count());
+            const glm::ivec2 end =
+                glm::clamp(glm::ivec2(glm::ceil(max / float(FlatTile))), glm::ivec2(0), tiles.Count());
             for (int row = first.y; row < end.y; ++row) {
-                for (int column = first.x; column < end.x; ++column) {
-                    at(column, row) = true;
-                }
+                for (int column = first.x; column < end.x; ++column) tiles.At(column, row) = Tiles::Holds::Drawing;
             }
         }
     }
-
-    std::vector<PixelRect> runs;
-    for (int row = 0; row < tiles.y; ++row) {
-        for (int column = 0; column < tiles.x; ++column) {
-            if (!at(column, row)) continue;
-            const int start = column;
-            while (column + 1 < tiles.x && at(column + 1, row)) ++column;
-            const PixelRect run{start * FlatTile, row * FlatTile,
-                                std::min((column + 1) * FlatTile, size.x) - start * FlatTile,
-                                std::min((row + 1) * FlatTile, size.y) - row * FlatTile};
-            const auto above = std::ranges::find_if(runs, [&](const PixelRect& each) {
-                return each.x == run.x && each.width == run.width && each.y + each.height == run.y;
-            });
-            if (above == runs.end()) {
-                runs.push_back(run);
-            } else {
-                above->height += run.height;
-            }
+    if (opaque.empty()) return tiles;
+    for (int row = 0; row < tiles.Count().y; ++row) {
+        for (int column = 0; column < tiles.Count().x; ++column) {
+            if (Cover(opaque, tiles.Area(column, row))) tiles.At(column, row) = Tiles::Holds::Opaque;
         }
     }
-    return runs;
+    return tiles;
 }
 
 } // namespace
@@ -175,14 +231,16 @@ bool Batcher::DrawFlat(FlatPicture& picture, const Rect& area, const Mat4& trans
 
     const Vec2 corner = glm::round(Vec2(toPixels[3])) + Vec2(picture.from);
     const Vec2 size(picture.texture->width, picture.texture->height);
-    std::vector<Vertex>& quads = Scratch();
-    for (const PixelRect& part : picture.drawn) {
-        const Vec2 from(part.x, part.y);
-        const Vec2 extent(part.width, part.height);
-        AddQuad(quads, {corner.x + from.x, corner.y + from.y, extent.x, extent.y},
-                {from.x / size.x, from.y / size.y, extent.x / size.x, extent.y / size.y}, WhitePixel);
+    for (const bool opaque : {true, false}) {
+        std::vector<Vertex>& quads = Scratch();
+        for (const PixelRect& part : opaque ? picture.opaque : picture.drawn) {
+            const Vec2 from(part.x, part.y);
+            const Vec2 extent(part.width, part.height);
+            AddQuad(quads, {corner.x + from.x, corner.y + from.y, extent.x, extent.y},
+                    {from.x / size.x, from.y / size.y, extent.x / size.x, extent.y / size.y}, WhitePixel);
+        }
+        Draw(quads, glm::inverse(ViewToPixels()), picture.texture, {}, opaque);
     }
-    Draw(quads, glm::inverse(ViewToPixels()), picture.texture);
     return true;
 }
 
@@ -206,7 +264,9 @@ void Batcher::Repaint(FlatPicture& picture, const Mat4& into, const std::functio
     targetSize = {texture.width, texture.height};
     projection = glm::ortho(0.0f, targetSize.x, 0.0f, targetSize.y);
     paint(into);
-    picture.drawn = DrawnTiles(pending, {texture.width, texture.height});
+    Tiles tiles = TilesOf(pending, {texture.width, texture.height});
+    picture.drawn = tiles.Runs(Tiles::Holds::Drawing);
+    picture.opaque = tiles.Runs(Tiles::Holds::Opaque);
     Flush();
 
     pending = std::move(outer);

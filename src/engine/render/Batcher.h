@@ -12,9 +12,10 @@ namespace engine {
 /// A picture drawn once into a texture of its own, to be shown again in upright quads, pixel for pixel.
 struct FlatPicture {
     TextureRef texture;
-    Vec2 scale{0};                ///< target pixels to a unit of its own space, when it was drawn
-    glm::ivec2 from;              ///< its lower left corner, in those pixels from its own origin
-    std::vector<PixelRect> drawn; ///< the parts of it that anything was drawn on, in its pixels; the rest is clear
+    Vec2 scale{0};                 ///< target pixels to a unit of its own space, when it was drawn
+    glm::ivec2 from;               ///< its lower left corner, in those pixels from its own origin
+    std::vector<PixelRect> opaque; ///< the parts of it, in its pixels, that opaque pictures cover wholly
+    std::vector<PixelRect> drawn;  ///< the other parts of it that anything was drawn on; the rest is clear
 };
 
 /// Everything is drawn through the batcher. It gathers quads in the order given, into one batch for as long as the
@@ -35,7 +36,8 @@ public:
               const MaterialRef& material = {}, bool opaque = false);
 
     /// Shows what `paint` draws within `area` (in the space that `transform` moves into view space) from a flat
-    /// picture, at whole target pixels, leaving out the parts of it that nothing was drawn on. The picture is drawn
+    /// picture, at whole target pixels, leaving out the parts of it that nothing was drawn on. Where opaque quads
+    /// covered it, it is opaque too. The picture is drawn
     /// when it has none yet, when the target's pixels have changed their size, and when the last frame did not show it,
     /// for the device lets go of it at once. `paint` draws through this batcher with the transform it is given. Returns
     /// false, having drawn nothing, when the transform turns, or the picture would be too large to keep.

@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <utility>
+
+#include "engine/render/Quads.h"
 
 namespace engine {
 namespace {
@@ -21,7 +24,21 @@ void AddClipped(std::vector<Vertex>& kept, std::span<const Vertex> quad, Vec2 po
         const float fromDepth = glm::dot(from.position - point, normal);
         const float toDepth = glm::dot(to.position - point, normal);
         if (fromDepth >= 0) corners.at(count++) = from;
-        if (fromDepth * toDepth < 0) corners.at(count++) = Between(from, to, fromDepth / (fromDepth - toDepth));
+        if (fromDepth * toDepth < 0) {
+            Vertex& crossing = corners.at(count++) = Between(from, to, fromDepth / (fromDepth - toDepth));
+            // On a line along an axis exactly, so that both of a rectangle's cut corners are on it alike.
+            if (normal.x == 0) crossing.position.y = point.y;
+            if (normal.y == 0) crossing.position.x = point.x;
+        }
+    }
+    // A rectangle cut along an axis is still one. Its corners go back in the order that `AddQuad` lays them in, so that
+    // it is still known to be upright.
+    if (count == 4) {
+        std::span<Vertex, 4> rectangle(corners.data(), 4);
+        if (!IsUpright(rectangle)) std::ranges::rotate(rectangle, rectangle.begin() + 1);
+        if (!IsUpright(rectangle)) std::ranges::rotate(rectangle, rectangle.end() - 1);
+        kept.insert(kept.end(), rectangle.begin(), rectangle.end());
+        return;
     }
     // What is left goes back as a fan of quads; a triangle repeats its last corner.
     for (std::size_t i = 1; i + 1 < count; i += 2) {
@@ -39,6 +56,21 @@ Rect BoundsOf(std::span<const Vertex> vertices) {
         high = glm::max(high, vertex.position);
     }
     return Rect::Between(low, high);
+}
+
+float AreaOf(std::span<const Vertex> quads) {
+    float area = 0;
+    for (std::size_t first = 0; first + 4 <= quads.size(); first += 4) {
+        const auto quad = quads.subspan(first, 4);
+        float twice = 0;
+        for (std::size_t i = 0; i < quad.size(); ++i) {
+            const Vec2 from = quad[i].position;
+            const Vec2 to = quad[(i + 1) % quad.size()].position;
+            twice += from.x * to.y - to.x * from.y;
+        }
+        area += std::abs(twice) / 2;
+    }
+    return area;
 }
 
 void ClipQuads(std::vector<Vertex>& quads, Vec2 point, Vec2 normal) {

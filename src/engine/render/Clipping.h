@@ -10,6 +10,8 @@ namespace engine {
 
 /// The box around at least one vertex.
 Rect BoundsOf(std::span<const Vertex> vertices);
+/// What the quads cover, counting twice where they overlap.
+float AreaOf(std::span<const Vertex> quads);
 
 /// Keeps what lies on the side of the line through `point` that `normal` points to.
 void ClipQuads(std::vector<Vertex>& quads, Vec2 point, Vec2 normal);

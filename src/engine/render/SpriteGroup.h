@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/render/Batcher.h"
@@ -13,7 +14,7 @@ namespace engine {
 /// object, and one visibility test a frame. Where its members would be dear to draw one by one, and while it stays
 /// upright and has no material, it is drawn once into a picture of its own and shown from that. Drawn member by member
 /// at a pixel of art to a pixel of the target, it stands on whole pixels. Drawn upright, its unturned members are drawn
-/// only in the parts of them that show.
+/// only in the parts of them that show. A member may be cut down to a rectangle of the group's space.
 class SpriteGroup final : public Renderer {
 public:
     struct Member {
@@ -24,6 +25,7 @@ public:
         float rotation = 0;
         Vec2 scale{1};
         Color color;
+        std::optional<Rect> clip; ///< in the group's space: only what lies inside is drawn
     };
 
     static void Describe(TypeInfo<SpriteGroup>& type);
@@ -38,9 +40,10 @@ private:
     void DrawMembers(Batcher& batcher, const Mat4& transform) const;
 
     std::vector<Member> members;
-    std::vector<Vertex> quads;          ///< one for each member, in the object's space
+    std::vector<Vertex> quads;          ///< the members, in the object's space
+    std::vector<std::size_t> quadsFrom; ///< where each member begins in `quads`, and where the last one ends
     std::vector<Vertex> shown;          ///< the parts of the members that show, for drawing upright
-    std::vector<std::size_t> shownFrom; ///< where each member's parts begin in `shown`, and where the last ones end
+    std::vector<std::size_t> shownFrom; ///< the same for `shown`
     Rect area;
     bool flattens = false;
     mutable FlatPicture flat;

@@ -208,6 +208,34 @@ TEST_F(DrawingTest, AGroupOfOpaqueTilesIsDrawnAsItIsAndHidesWhatLiesUnderIt) {
     EXPECT_FALSE(Shows({0, 0}, Red));
 }
 
+TEST_F(DrawingTest, AGroupOverOpaqueTilesIsShownFromAPictureThatIsOpaqueWhereTheTilesAre) {
+    Disc(R"(color = "#ff0000", sortingOrder = -1)", "position = { 5, 5 }, scale = 4");
+    // The tile cut off below the middle, and patches on it, one of them reaching over its edge.
+    const auto group = game.Spawn(R"(return { name = "Ground", SpriteGroup { members = {
+        { sprite = "terrain-woods/land", position = { 0, -9 }, clip = { -20, 0, 40, 20 } },
+        { sprite = "terrain-woods/patch", position = { -4, 5 } },
+        { sprite = "terrain-woods/patch", position = { 4, 0.5 } } } } })")
+                           ->Get<SpriteGroup>();
+    // The members into the picture, then its opaque part and the rest of it. The disc is hidden.
+    EXPECT_EQ(game.DrawCalls(), 4);
+    EXPECT_EQ(game.DrawCalls(), 2);
+    EXPECT_FALSE(Shows({5, 5}, Red));
+    EXPECT_TRUE(Shows({-5, -5}, Black));
+    EXPECT_FALSE(Shows({4, -1}, Black));
+    const Bitmap flat = game.Picture();
+
+    group->GetMaterial();
+    EXPECT_EQ(game.DrawCalls(), 2);
+    const Bitmap members = game.Picture();
+    int worst = 0;
+    for (std::size_t i = 0; i < flat.pixels.size(); ++i) {
+        const Pixel one = flat.pixels[i];
+        const Pixel other = members.pixels[i];
+        worst = std::max({worst, std::abs(one.r - other.r), std::abs(one.g - other.g), std::abs(one.b - other.b)});
+    }
+    EXPECT_LE(worst, 2);
+}
+
 TEST_F(DrawingTest, AGroupDrawnAPixelOfArtToAPixelStandsOnWholePixels) {
     Camera::Main()->orthographicSize = 100 / PixelsPerUnit; // one pixel of art on each of the screen's
     const auto ground = game.Spawn(R"(return { name = "Ground",
