@@ -20,13 +20,14 @@ local function kindOf(plan)
   return head and kind.waterToLand or kind.water
 end
 
--- One renderer for each of these ranges of layers, so that neighbouring pieces interleave.
-local strata = { "water", "swell", "coast", "land", "patch", "prop" }
+-- One renderer for each of these ranges of layers, so that neighbouring pieces interleave. The last one reaches up to the
+-- trees.
+local strata = { "water", "swell", "coast", "land", "patch" }
 
--- The land is drawn again under the patches, but for a strip at each end, so that the two can be drawn as one opaque
--- picture. The strips are left to the land's own renderer, under the patches of both pieces, for a trail or a stone
--- reaches across into the next piece.
-local SEAM = 32
+-- The land is drawn again under the patches, the props and the trees, but for a strip at each end, so that all of them
+-- can be drawn as one opaque picture. The strips are left to the land's own renderer, under the pictures of both pieces,
+-- for a trail, a stone or a grove may reach across into the next piece: a grove by up to 92 pixels.
+local SEAM = 128
 local INSIDE = { -1000 * UNIT, SEAM * UNIT, 2000 * UNIT, (3 * landscape.rowHeight - 2 * SEAM) * UNIT }
 
 local ROLLING = {
