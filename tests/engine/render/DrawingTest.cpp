@@ -42,6 +42,17 @@ protected:
         return renderer;
     }
 
+    /// The most that two pictures of the same size differ by in a channel of a pixel.
+    static int MostApart(const Bitmap& one, const Bitmap& other) {
+        int most = 0;
+        for (std::size_t i = 0; i < one.pixels.size(); ++i) {
+            for (const auto channel : {&Pixel::r, &Pixel::g, &Pixel::b}) {
+                most = std::max(most, std::abs(one.pixels[i].*channel - other.pixels[i].*channel));
+            }
+        }
+        return most;
+    }
+
     testing::AssertionResult Shows(Vec2 worldPoint, Pixel expected) {
         const glm::ivec2 at = Camera::Main()->WorldToScreenPoint({worldPoint, 0});
         const Pixel seen = game.Picture().At(at.x, at.y);
@@ -178,13 +189,7 @@ TEST_F(DrawingTest, AGroupIsShownFromAPictureOfItsOwnWithTheSamePixels) {
     group->GetMaterial(); // a material may change, so the members are drawn as they are
     EXPECT_EQ(game.DrawCalls(), 3);
     const Bitmap members = game.Picture();
-    int worst = 0;
-    for (std::size_t i = 0; i < flat.pixels.size(); ++i) {
-        const Pixel one = flat.pixels[i];
-        const Pixel other = members.pixels[i];
-        worst = std::max({worst, std::abs(one.r - other.r), std::abs(one.g - other.g), std::abs(one.b - other.b)});
-    }
-    EXPECT_LE(worst, 2);
+    EXPECT_LE(MostApart(flat, members), 2);
     EXPECT_NE(std::ranges::count(members.pixels, Black), std::ssize(members.pixels));
 
     group->material = nullptr;
@@ -227,13 +232,7 @@ TEST_F(DrawingTest, AGroupOverOpaqueTilesIsShownFromAPictureThatIsOpaqueWhereThe
     group->GetMaterial();
     EXPECT_EQ(game.DrawCalls(), 2);
     const Bitmap members = game.Picture();
-    int worst = 0;
-    for (std::size_t i = 0; i < flat.pixels.size(); ++i) {
-        const Pixel one = flat.pixels[i];
-        const Pixel other = members.pixels[i];
-        worst = std::max({worst, std::abs(one.r - other.r), std::abs(one.g - other.g), std::abs(one.b - other.b)});
-    }
-    EXPECT_LE(worst, 2);
+    EXPECT_LE(MostApart(flat, members), 2);
 }
 
 TEST_F(DrawingTest, AGroupDrawnAPixelOfArtToAPixelStandsOnWholePixels) {
@@ -276,17 +275,10 @@ TEST_F(DrawingTest, ASpriteDrawnInThePartsThatShowLooksAsItDoesWhole) {
     // Off whole pixels and stretched, so that filtering reaches across the edges of the parts.
     const Handle<SpriteRenderer> renderer = Disc("", "position = { 0.37, -0.21 }, scale = { 1.5, 1.3 }");
     renderer->sprite = parts;
-    const std::vector<Pixel> inParts = game.Picture().pixels;
+    const Bitmap inParts = game.Picture();
     renderer->sprite = whole;
-    const std::vector<Pixel> inWhole = game.Picture().pixels;
     // Only the rounding of the texture's coordinates, which are reckoned from other corners, tells them apart.
-    int most = 0;
-    for (std::size_t i = 0; i < inWhole.size(); ++i) {
-        for (const auto channel : {&Pixel::r, &Pixel::g, &Pixel::b}) {
-            most = std::max(most, std::abs(inWhole[i].*channel - inParts[i].*channel));
-        }
-    }
-    EXPECT_LE(most, 2);
+    EXPECT_LE(MostApart(game.Picture(), inParts), 2);
 }
 
 TEST_F(DrawingTest, EveryShaderCompiles) {
