@@ -11,6 +11,7 @@ class Options {
 public:
     /// A name without dashes is a positional argument.
     virtual void Add(const std::string& name, int& value, const std::string& help) = 0;
+    virtual void Add(const std::string& name, float& value, const std::string& help) = 0;
     virtual void Add(const std::string& name, std::string& value, const std::string& help) = 0;
     virtual void AddFlag(const std::string& name, bool& value, const std::string& help) = 0;
     virtual void Require(const std::string& name) = 0;

@@ -1,10 +1,14 @@
 #include <filesystem>
 
+#include <fmt/ranges.h>
+
 #include "Command.h"
 #include "Errors.h"
+#include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "game/bosses/BossBody.h"
 #include "game/gameplay/enemies/EnemyBase.h"
+#include "game/gameplay/enemies/waves/WaveChooser.h"
 #include "game/gameplay/hero/HeroController.h"
 #include "game/gameplay/hero/QuilloPlane.h"
 #include "game/gameplay/stage/LevelGenerator.h"
@@ -33,7 +37,9 @@ struct Request {
     bool heal = false;
     bool oneLife = false;
     bool tutorial = false;
+    bool hits = false;
     std::string shotsFolder;
+    harness::Senses senses;
 };
 
 /// How a stage's time is spent.
@@ -70,9 +76,45 @@ int ObjectsInScenes() {
     return count;
 }
 
+/// The top of the object's tree.
+Handle<Object> RootOf(Handle<Object> object) {
+    while (object->Parent()) object = object->Parent();
+    return object;
+}
+
+/// The template of the wave that an object of a scene belongs to, or its own name.
+std::string WaveOf(const Handle<Object>& object) {
+    const Handle<Object> root = RootOf(object);
+    for (const Handle<WaveChooser>& chooser : Scenes::FindAllByType<WaveChooser>()) {
+        if (chooser->EnemyWave == root) return chooser->wavePath;
+    }
+    return object->Path();
+}
+
+/// Tells what touches the hero when he loses health or armour.
+void PrintHit(int lost, const StageBuilder& stage) {
+    const Handle<Object> hero = HeroController::Instance()->object;
+    const LayerMask mask{LayerMask::Only(Layers::Index("EnemyBullet")).bits |
+                         LayerMask::Only(Layers::Index("EnemyPlane")).bits};
+    std::vector<std::string> touching;
+    for (const Handle<Collider>& collider : Physics::OverlapCircle(Vec2(hero->Position()), 3, mask)) {
+        touching.push_back(fmt::format("{} ({})", collider->object->name, WaveOf(collider->object)));
+    }
+    std::vector<std::string> inAir;
+    for (const Handle<WaveChooser>& chooser : Scenes::FindAllByType<WaveChooser>()) {
+        if (chooser->EnemyWave) inAir.push_back(chooser->wavePath);
+    }
+    if (touching.empty()) touching.emplace_back("a shot"); // spent by the hit already
+    fmt::print("{:6.1f} s: hit for {} in stage {}, piece {}, by {}; waves in the air: {}\n", Time::Real(), lost,
+               stage.Stage(), stage.TerrainsPassed(), fmt::join(touching, ", "), fmt::join(inAir, ", "));
+}
+
 /// Watches a flight, a frame at a time.
 struct Logbook {
     void Note();
+
+    bool printsHits = false;
+    int wholeness = 0; ///< the hero's health and armour in the frame before
 
     int stagesCleared = 0;
     int deaths = 0;
@@ -90,6 +132,9 @@ void Logbook::Note() {
     pace.Note();
     const HeroState& hero = QuilloPlane::state;
     const bool dead = QuilloPlane::Instance()->IsDead();
+    if (printsHits && hero.health + hero.armor < wholeness && !wasDead)
+        PrintHit(wholeness - hero.health - hero.armor, *stage);
+    wholeness = hero.health + hero.armor;
     if (dead && !wasDead) {
         ++deaths;
         fmt::print("{:4.0f} s: shot down in stage {}, after {} pieces, coins {}, stars {}\n", Time::Real(),
@@ -124,7 +169,7 @@ void EnterFromLaunch(harness::Game& game, const Request& request) {
 
 void FlyUntil(harness::Game& game, const Request& request, const std::function<bool()>& arrived, float seconds) {
     if (!request.shotsFolder.empty()) std::filesystem::create_directories(request.shotsFolder);
-    harness::Autopilot autopilot(game);
+    harness::Autopilot autopilot(game, request.senses);
     autopilot.heals = request.heal;
     const auto done = [&] {
         if (!request.shotsFolder.empty() && Time::Frame() % FramesPerShot == 0) {
@@ -162,7 +207,7 @@ bool FlyTutorial(const Request& request) {
 
 bool FlyStages(const Request& request) {
     harness::Game game({.seed = static_cast<std::uint64_t>(request.seed)});
-    Logbook logbook;
+    Logbook logbook{.printsHits = request.hits};
     const auto cleared = [&] {
         logbook.Note();
         return logbook.stagesCleared >= request.stages || (request.oneLife && logbook.deaths > 0);
@@ -190,8 +235,16 @@ const dev::Command command(
         options.AddFlag("--heal", request->heal, "Keep the hero's health and armour full");
         options.AddFlag("--one-life", request->oneLife, "Stop when the hero is shot down");
         options.AddFlag("--tutorial", request->tutorial, "Play a first launch, up to the menu, in place of stages");
+        options.AddFlag("--hits", request->hits, "Tell what hits the hero, and which waves are in the air");
         options.Add("--shots", request->shotsFolder, "A folder for a picture every three seconds");
-        return [request] { return request->tutorial ? FlyTutorial(*request) : FlyStages(*request); };
+        options.Add("--reaction", request->senses.reaction,
+                    "Seconds by which the pilot answers late; it then sees only what is drawn in the view");
+        options.Add("--aim-error", request->senses.aimError,
+                    "Units by which the pilot's hand may miss where it means to go, wandering slowly");
+        return [request] {
+            request->senses.seed = static_cast<std::uint64_t>(request->seed);
+            return request->tutorial ? FlyTutorial(*request) : FlyStages(*request);
+        };
     });
 
 } // namespace

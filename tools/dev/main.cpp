@@ -13,6 +13,9 @@ public:
     void Add(const std::string& name, int& value, const std::string& help) override {
         app.add_option(name, value, help)->check(CLI::Range(0, 1'000'000'000));
     }
+    void Add(const std::string& name, float& value, const std::string& help) override {
+        app.add_option(name, value, help)->check(CLI::NonNegativeNumber);
+    }
     void Add(const std::string& name, std::string& value, const std::string& help) override {
         app.add_option(name, value, help);
     }

@@ -11,7 +11,7 @@ namespace harness {
 /// and takes the way on from every panel. Outside a flight it lets the game run.
 class Autopilot {
 public:
-    explicit Autopilot(Game& game) : game(game) {}
+    explicit Autopilot(Game& game, const Senses& senses = {}) : game(game), navigator(senses) {}
 
     /// Plays one frame.
     void Step();

@@ -1,6 +1,7 @@
 #include "harness/Navigator.h"
 
 #include <limits>
+#include <random>
 
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
@@ -9,6 +10,7 @@
 #include "game/gameplay/hero/Bullet.h"
 #include "game/gameplay/hero/HeroController.h"
 #include "game/gameplay/stage/StageBuilder.h"
+#include "harness/Game.h"
 
 namespace harness {
 namespace {
@@ -26,20 +28,63 @@ constexpr Vec2 PlaneHalfSize{1.1f, 1.8f};
 constexpr float SafeGap = 1.2f;
 constexpr float RiskWeight = 30; // in units of distance from the wish
 
+constexpr float SlowestWander = 0.15f, QuickestWander = 0.6f; // hertz, as a hand drifts and corrects itself
+
+/// Whether a camera draws the object, or what is drawn for it: its children, or else its parent's.
+bool IsDrawn(Object& object) {
+    const auto shows = [](Object& holder, bool& hasRenderers) {
+        const std::vector<Handle<Renderer>> renderers = holder.GetAllInChildren<Renderer>();
+        hasRenderers = !renderers.empty();
+        return std::ranges::any_of(renderers, [](const Handle<Renderer>& each) { return each->IsVisible(); });
+    };
+    bool hasRenderers = false;
+    if (shows(object, hasRenderers)) return true;
+    return !hasRenderers && object.Parent() && shows(*object.Parent(), hasRenderers);
+}
+
 } // namespace
+
+Wander::Wander(float reach, std::uint64_t seed) : reach(reach) {
+    std::mt19937_64 random(seed);
+    std::uniform_real_distribution<float> hertz(SlowestWander, QuickestWander), phase(0, 2 * Pi);
+    for (auto& axis : axes) {
+        float amplitude = 1;
+        for (Wave& wave : axis) {
+            wave = {amplitude, hertz(random), phase(random)};
+            amplitude /= 2;
+        }
+    }
+}
+
+Vec2 Wander::At(float seconds) const {
+    if (reach == 0) return Vec2(0);
+    Vec2 miss(0);
+    for (int axis = 0; axis < 2; ++axis) {
+        float sum = 0, most = 0;
+        for (const Wave& wave : axes.at(axis)) {
+            sum += wave.amplitude * std::sin(2 * Pi * wave.hertz * seconds + wave.phase);
+            most += wave.amplitude;
+        }
+        miss[axis] = sum / most;
+    }
+    const float length = glm::length(miss);
+    return length > 1 ? miss * (reach / length) : miss * reach;
+}
+
+Navigator::Navigator(const Senses& senses) : senses(senses), wander(senses.aimError, senses.seed) {}
 
 Vec2 Navigator::NextPlace() {
     const HeroController& controller = *HeroController::Instance();
     const Vec2 origin(0, Camera::Main()->object->Position().y);
-    plane = Vec2(controller.object->Position()) - origin;
     airspace =
         Rect::Between({controller.steering.planeBoundsLeft, LowestY}, {controller.steering.planeBoundsRight, HighestY});
     Look(origin);
-    if (Time::Frame() % FramesPerDecision == 0) {
-        LookForWarnings(origin);
-        goal = SafestNear(Wish());
-    }
-    return origin + goal;
+    LookForWarnings(origin);
+    memory.push_back({sightings, Vec2(controller.object->Position()) - origin});
+    const auto delay = static_cast<std::size_t>(std::lround(senses.reaction / Game::FrameTime));
+    while (memory.size() > delay + 1) memory.pop_front();
+    if (Time::Frame() % FramesPerDecision == 0) goal = SafestNear(Wish());
+    return origin + goal + wander.At(static_cast<float>(Time::Frame()) * Game::FrameTime);
 }
 
 void Navigator::Look(Vec2 origin) {
@@ -55,6 +100,8 @@ void Navigator::Look(Vec2 origin) {
         } else if (layer != "EnemyBullet" && layer != "EnemyPlane") {
             continue;
         }
+        if (senses.IsHuman() && !IsDrawn(*collider->object)) continue;
+        seen.star = collider->object->tag == "Star";
 
         const Rect bounds = collider->Bounds();
         seen.center = bounds.Center() - origin;
@@ -81,14 +128,15 @@ void Navigator::LookForWarnings(Vec2 origin) {
 }
 
 Vec2 Navigator::Wish() const {
+    const Vec2 plane = Seen().plane;
     Vec2 wish(0, HomeY);
     float nearest = std::numeric_limits<float>::max();
-    for (const Sighting& seen : sightings) {
+    for (const Sighting& seen : Seen().sightings) {
         Vec2 place = seen.center;
         float effort = 0;
         if (seen.kind == Kind::PickUp) {
             effort = glm::distance(place, plane) - PickUpReach;
-            if (effort > 0 && seen.collider->object->tag == "Star") continue;
+            if (effort > 0 && seen.star) continue;
         } else {
             const float range = seen.center.y - plane.y;
             if (seen.kind == Kind::Danger || range < 2 || seen.center.y > TopOfView) continue;
@@ -105,11 +153,12 @@ Vec2 Navigator::Wish() const {
 
 // How close things come on the way to a place. The sooner they do, the more it counts.
 float Navigator::Risk(Vec2 place) const {
+    const Vec2 plane = Seen().plane;
     float risk = 0;
     for (int step = 1; static_cast<float>(step) * ForesightStep <= Foresight; ++step) {
         const float time = static_cast<float>(step) * ForesightStep;
         const Vec2 at = Lerp(place, plane, std::exp(-ApproachRate * time));
-        for (const Sighting& seen : sightings) {
+        for (const Sighting& seen : Seen().sightings) {
             if (seen.kind != Kind::Danger && seen.kind != Kind::Enemy) continue;
             const Vec2 gaps = glm::abs(seen.center + seen.velocity * time - at) - seen.halfSize - PlaneHalfSize;
             const float closeness = Clamp01(1 - std::max(gaps.x, gaps.y) / SafeGap);
@@ -125,7 +174,7 @@ Vec2 Navigator::SafestNear(Vec2 wish) const {
     if (lowest == 0) return wish;
     for (const float dx : {0.0f, -1.5f, 1.5f, -3.0f, 3.0f, -5.0f, 5.0f, -8.0f, 8.0f}) {
         for (const float dy : {0.0f, -3.0f, 3.0f, -7.0f, 7.0f}) {
-            const Vec2 place = glm::clamp(plane + Vec2(dx, dy), airspace.Min(), airspace.Max());
+            const Vec2 place = glm::clamp(Seen().plane + Vec2(dx, dy), airspace.Min(), airspace.Max());
             const float cost = RiskWeight * Risk(place) + glm::distance(place, wish) + glm::distance(place, goal) / 4;
             if (cost < lowest) {
                 lowest = cost;

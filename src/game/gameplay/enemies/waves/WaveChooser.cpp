@@ -21,7 +21,8 @@ void WaveChooser::OnContactEnter(Collider& other) {
 }
 
 void WaveChooser::SetEnemyFromPrefab() {
-    EnemyWave = Resources::Load(fmt::format("{}/{}", Folder(), SetNameOfEnemy()))->Instantiate(object->Position());
+    wavePath = fmt::format("{}/{}", Folder(), SetNameOfEnemy());
+    EnemyWave = Resources::Load(wavePath)->Instantiate(object->Position());
     const WaveTint tint = SetTypeAndColor();
     if (TakesTint()) Paint(tint);
 }

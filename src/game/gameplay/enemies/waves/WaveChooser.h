@@ -18,6 +18,7 @@ public:
     WaveTint SetTypeAndColor() const;
 
     Handle<Object> EnemyWave; ///< the wave that it loaded last
+    std::string wavePath;     ///< that wave's template, below the resource folder
 
 protected:
     virtual std::string_view Folder() const = 0;
