@@ -4,16 +4,19 @@
 #include "Errors.h"
 #include "harness/BossFight.h"
 #include "harness/Escape.h"
+#include "harness/Flight.h"
 
 namespace {
 
 constexpr std::array SecondsForABossWave{15.0f, 15.0f, 25.0f};
 constexpr std::array BossKinds{"plane", "ship", "tank"}; // by stage, in turn
 constexpr int DesignedBossStages = 9;
+constexpr float KeptGap = 2; // units that a careful pilot keeps from every threat in view
 
 struct Request {
     std::string filter;
     int topSpeed = 20;
+    float reaction = 0;
 };
 
 /// A wave, or a boss's whole fight, as it was flown.
@@ -41,13 +44,19 @@ Flight FlyBoss(harness::Game& game, int stage, std::string name) {
     return flown;
 }
 
-void Print(std::string_view name, float from, float to, const std::vector<float>& hits) {
+std::string Within(float from, float to, const std::vector<float>& hits, std::string_view what) {
     std::vector<float> within;
     for (const float at : hits) {
         if (at >= from && at < to) within.push_back(at - from);
     }
-    fmt::print("{:<24} {:5.1f} s, {} unavoidable{}\n", name, to - from, within.size(),
-               within.empty() ? "" : fmt::format(", at {:.1f} s", fmt::join(within, " ")));
+    return fmt::format("{} {}{}", within.size(), what,
+                       within.empty() ? "" : fmt::format(", at {:.1f} s", fmt::join(within, " ")));
+}
+
+void Print(std::string_view name, float from, float to, const std::vector<float>& hits,
+           const std::optional<std::vector<float>>& sudden) {
+    fmt::print("{:<24} {:5.1f} s, {}{}\n", name, to - from, Within(from, to, hits, "unavoidable"),
+               sudden ? "; " + Within(from, to, *sudden, "too sudden") : "");
 }
 
 /// Flies one thing and prints what it found; false on an error.
@@ -55,14 +64,17 @@ bool Measure(const std::function<Flight(harness::Game&)>& fly, const Request& re
     harness::Game game;
     try {
         const Flight flown = fly(game);
-        const std::vector<float> hits = harness::UnavoidableHits(flown.threats, static_cast<float>(request.topSpeed));
-        unavoidable += static_cast<int>(hits.size());
+        const auto topSpeed = static_cast<float>(request.topSpeed);
+        const std::vector<float> hits = harness::UnavoidableHits(flown.threats, topSpeed);
+        std::optional<std::vector<float>> sudden;
+        if (request.reaction > 0) sudden = harness::SuddenHits(flown.threats, topSpeed, request.reaction, KeptGap);
+        unavoidable += static_cast<int>(hits.size() + (sudden ? sudden->size() : 0));
         const float end = static_cast<float>(flown.threats.frames.size()) * harness::Game::FrameTime;
-        if (flown.bossWaveStarts.empty()) Print(flown.name, 0, end, hits);
+        if (flown.bossWaveStarts.empty()) Print(flown.name, 0, end, hits, sudden);
         for (std::size_t wave = 0; wave < flown.bossWaveStarts.size(); ++wave) {
             const bool last = wave + 1 == flown.bossWaveStarts.size();
             Print(fmt::format("{} wave {}", flown.name, wave + 1), flown.bossWaveStarts[wave],
-                  last ? end : flown.bossWaveStarts[wave + 1], hits);
+                  last ? end : flown.bossWaveStarts[wave + 1], hits, sudden);
         }
     } catch (const std::exception& failure) {
         Log::Error("{}", failure.what());
@@ -81,6 +93,11 @@ bool MeasureAll(const Request& request) {
     for (const harness::Wave& wave : harness::AllWaves()) {
         each(wave.name, [&](harness::Game& game) { return Flight{wave.name, harness::ThreatsOfWave(game, wave)}; });
     }
+    for (const std::string scene : harness::StageScenes) {
+        std::string name = "ground-" + scene;
+        std::ranges::transform(name, name.begin(), [](unsigned char letter) { return std::tolower(letter); });
+        each(name, [&](harness::Game& game) { return Flight{name, harness::ThreatsOfGround(game, scene)}; });
+    }
     for (int stage = 1; stage <= DesignedBossStages; ++stage) {
         const std::string name = fmt::format("boss-{}-{}", BossKinds.at((stage - 1) % 3), (stage + 2) / 3);
         each(name, [=](harness::Game& game) { return FlyBoss(game, stage, name); });
@@ -96,6 +113,9 @@ const dev::Command command("dodge", "Find the hits that no way of flying could h
                                            "Only those whose name contains this, such as basic-07 or boss-ship");
                                options.Add("--speed", request->topSpeed,
                                            "The hero's top speed, in units a second (the view is 25 wide)");
+                               options.Add("--reaction", request->reaction,
+                                           "Also count the hits that a pilot who learns of each threat this many "
+                                           "seconds after it shows could not have dodged");
                                return [request] { return MeasureAll(*request); };
                            });
 

@@ -30,7 +30,8 @@ constexpr float RiskWeight = 30; // in units of distance from the wish
 
 constexpr float SlowestWander = 0.15f, QuickestWander = 0.6f; // hertz, as a hand drifts and corrects itself
 
-/// Whether a camera draws the object, or what is drawn for it: its children, or else its parent's.
+} // namespace
+
 bool IsDrawn(Object& object) {
     const auto shows = [](Object& holder, bool& hasRenderers) {
         const std::vector<Handle<Renderer>> renderers = holder.GetAllInChildren<Renderer>();
@@ -41,8 +42,6 @@ bool IsDrawn(Object& object) {
     if (shows(object, hasRenderers)) return true;
     return !hasRenderers && object.Parent() && shows(*object.Parent(), hasRenderers);
 }
-
-} // namespace
 
 Wander::Wander(float reach, std::uint64_t seed) : reach(reach) {
     std::mt19937_64 random(seed);

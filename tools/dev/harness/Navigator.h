@@ -21,6 +21,9 @@ struct Senses {
     std::uint64_t seed = 1;
 };
 
+/// Whether a camera draws the object, or what is drawn for it: its children, or else its parent's.
+bool IsDrawn(Object& object);
+
 /// A hand's slow, smooth wander about the place it means, never further from it than its reach.
 class Wander {
 public:
