@@ -12,7 +12,7 @@ plane.LEVELS = {
   {
     weapon = "1_Waves",
     body = {
-      availableTerrainType = OPEN_WATER, smallWingTurretHealth = 10, wingTurretLargeHealth = 20, mainGunHealth = 50,
+      availableTerrainType = OPEN_WATER, smallWingTurretHealth = -600, wingTurretLargeHealth = -580, mainGunHealth = -850,
     },
   },
   {

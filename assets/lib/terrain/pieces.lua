@@ -107,6 +107,10 @@ end
 
 local OPEN_PLANS = { "plain", "heath", "plain", "deep", "deep", "deep" }
 
+-- A wave every 18 units, across the seams too. The last one of a piece lies past its end, so that the last piece
+-- before a boss keeps the sky busy until close to the boss's call, which comes as that piece leaves the view.
+local WAVE_HEIGHTS = { 27, 45, 63 }
+
 --- Every piece of a look. The first lies under the camera; the builder chains the others to it. With `loose` they
 --- carry no enemies and none is in the chain yet.
 function pieces.all(name, loose)
@@ -126,14 +130,14 @@ function pieces.all(name, loose)
 
   add {
     plan = look.pieces[1], position = { 0, -25 }, fields = { isAvailable = false }, coasts = { head = unbridged },
-    enemies = function() return enemies.chooser { position = { 0, 52 } } end, -- the rest is behind the spawn line already
+    enemies = function() return enemies.chooser { position = { 0, 57 } } end, -- the rest is behind the spawn line already
   }
   for i = 2, #look.pieces do
-    add { plan = look.pieces[i], coasts = { head = unbridged }, enemies = manned { 16, 34, 52 } }
+    add { plan = look.pieces[i], coasts = { head = unbridged }, enemies = manned(WAVE_HEIGHTS) }
   end
   for _, plan in ipairs(OPEN_PLANS) do add { plan = plan, coasts = { foot = unbridged } } end
   for _, bridge in ipairs(look.bridges or {}) do
-    add { name = bridge.name, plan = bridge.plan, fields = { TerrainType = kind.bridge }, enemies = manned { 16, 34, 50 } }
+    add { name = bridge.name, plan = bridge.plan, fields = { TerrainType = kind.bridge }, enemies = manned(WAVE_HEIGHTS) }
   end
   return list
 end

@@ -6,7 +6,7 @@ local wall = air.pylon { { 0, 0 }, { 5, 2.5 }, { 11, 0 }, { 19, 2.5 } }
 local path = { speed = 7, { 1, 25 }, { 1, -29 } }
 
 return waves.formation {
-  variant = "AirIntermediate3AirLavirint", gap = 1.7,
+  variant = "AirIntermediate3AirLavirint", gap = 2.4,
   { enemy = wall, path = path, mirror = true },
   { enemy = wall, path = path },
 }
