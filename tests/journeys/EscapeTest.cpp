@@ -1,3 +1,5 @@
+#include <ranges>
+
 #include "harness/Escape.h"
 #include "support/GameTest.h"
 
@@ -49,6 +51,49 @@ TEST(EscapeTest, AWallCountsAsAHitOnlyWhereNoGapCanBeReachedInTime) {
     }
 }
 
+/// A 2 x 2 hero in a 20 x 20 view that he may fly all over, and a 2 x 2 shot that falls straight down onto his middle,
+/// at `speed`, from `from`. It shows `shown` frames after it comes into being, or before, when a sign told of it; with
+/// no `shown` it is never drawn.
+harness::Threats FallingShot(float from, float speed, std::optional<int> shown) {
+    harness::Threats threats{.hero = Box({-1, -1}, {1, 1}),
+                             .start = {0, -8},
+                             .airspace = Rect::Between({-10, -10}, {10, 10}),
+                             .view = Rect::Between({-10, -10}, {10, 10})};
+    constexpr int Frames = 240;
+    constexpr int Born = 90;
+    threats.firstShown.push_back(shown ? Born + *shown : -1);
+    for (int frame = 0; frame < Frames; ++frame) {
+        harness::Threats::Frame& noted = threats.frames.emplace_back();
+        noted.seconds = frame == 0 ? 0 : harness::Game::FrameTime;
+        const float y = from - speed * static_cast<float>(frame - Born) * harness::Game::FrameTime;
+        if (frame < Born || y < -12) continue;
+        noted.shapes.push_back(Box({-1, y - 1}, {1, y + 1}));
+        noted.owners.push_back(0);
+    }
+    return threats;
+}
+
+TEST(EscapeTest, AShotIsTooSuddenWhenItCanReachACarefulPilotBeforeHeAnswers) {
+    struct Case {
+        const char* what;
+        float from, speed;
+        std::optional<int> shown;
+        float reaction;
+        std::size_t hits;
+    };
+    for (const Case& each : std::initializer_list<Case>{
+             {"a shot that shows far above him", 9, 10, 0, 0.25f, 0},
+             {"a quick shot that shows close above him", 2, 25, 0, 0.25f, 1},
+             {"the same, to a pilot who answers at once", 2, 25, 0, 0, 0},
+             {"the same, told of by a sign a second before", 2, 25, -60, 0.25f, 0},
+             {"a slow shot that is never drawn", 9, 10, std::nullopt, 0.25f, 1},
+         }) {
+        const harness::Threats threats = FallingShot(each.from, each.speed, each.shown);
+        EXPECT_EQ(harness::UnavoidableHits(threats, 20).size(), 0) << each.what;
+        EXPECT_EQ(harness::SuddenHits(threats, 20, each.reaction, 0.5f).size(), each.hits) << each.what;
+    }
+}
+
 using EscapeInPlayTest = GameTest;
 
 TEST_F(EscapeInPlayTest, AnEarlyWaveLeavesAWayOut) {
@@ -57,6 +102,18 @@ TEST_F(EscapeInPlayTest, AnEarlyWaveLeavesAWayOut) {
     EXPECT_TRUE(threats.airspace.Contains(threats.start));
     EXPECT_EQ(harness::UnavoidableHits(threats, 20), std::vector<float>());
     EXPECT_FALSE(harness::UnavoidableHits(threats, 0).empty()) << "standing still, he is hit";
+    EXPECT_EQ(harness::SuddenHits(threats, 20, 0.25f, 2), std::vector<float>());
+}
+
+TEST_F(EscapeInPlayTest, FireballsAreKnownFromTheirSigns) {
+    const std::vector<harness::Wave> waves = harness::AllWaves();
+    const harness::Threats threats =
+        harness::ThreatsOfWave(game, *std::ranges::find(waves, "basic-17", &harness::Wave::name));
+    std::vector<int> signFrames;
+    for (const auto& [sign, frame] : threats.signs) signFrames.push_back(frame);
+    const auto toldOf =
+        std::ranges::count_if(threats.firstShown, [&](int frame) { return std::ranges::count(signFrames, frame) > 0; });
+    EXPECT_EQ(toldOf, 3) << "each of the three fireballs is known as its sign shows, before it comes into view";
 }
 
 } // namespace

@@ -11,7 +11,7 @@ namespace {
 constexpr std::array SecondsForABossWave{15.0f, 15.0f, 25.0f};
 constexpr std::array BossKinds{"plane", "ship", "tank"}; // by stage, in turn
 constexpr int DesignedBossStages = 9;
-constexpr float KeptGap = 2; // units that a careful pilot keeps from every threat in view
+constexpr float KeptGap = 2; // units that a careful pilot keeps from the view's edges and every threat and gun in it
 
 struct Request {
     std::string filter;
@@ -106,17 +106,17 @@ bool MeasureAll(const Request& request) {
     return faultless && measured > 0;
 }
 
-const dev::Command command("dodge", "Find the hits that no way of flying could have dodged, in each wave and each boss",
-                           [](dev::Options& options) -> std::function<bool()> {
-                               const auto request = std::make_shared<Request>();
-                               options.Add("filter", request->filter,
-                                           "Only those whose name contains this, such as basic-07 or boss-ship");
-                               options.Add("--speed", request->topSpeed,
-                                           "The hero's top speed, in units a second (the view is 25 wide)");
-                               options.Add("--reaction", request->reaction,
-                                           "Also count the hits that a pilot who learns of each threat this many "
-                                           "seconds after it shows could not have dodged");
-                               return [request] { return MeasureAll(*request); };
-                           });
+const dev::Command command(
+    "dodge",
+    "Find the hits that no way of flying could have dodged, in each wave, each look's ground fire and each boss",
+    [](dev::Options& options) -> std::function<bool()> {
+        const auto request = std::make_shared<Request>();
+        options.Add("filter", request->filter, "Only those whose name contains this, such as basic-07 or boss-ship");
+        options.Add("--speed", request->topSpeed, "The hero's top speed, in units a second (the view is 25 wide)");
+        options.Add("--reaction", request->reaction,
+                    "Also count the hits that a pilot who learns of each threat this many "
+                    "seconds after it shows could not have dodged");
+        return [request] { return MeasureAll(*request); };
+    });
 
 } // namespace

@@ -305,6 +305,7 @@ std::vector<float> UnavoidableHits(const Threats& threats, float topSpeed) {
 std::vector<float> SuddenHits(const Threats& threats, float topSpeed, float reaction, float gap) {
     const int lateFrames = static_cast<int>(std::lround(reaction / Game::FrameTime));
     const int frames = static_cast<int>(threats.frames.size());
+    if (frames == 0) return {};
     struct Life {
         int born = std::numeric_limits<int>::max(), gone = -1;
         Rect swept = Rect::Between(Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest()));

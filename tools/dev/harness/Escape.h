@@ -1,6 +1,8 @@
 // Whether the enemies leave the hero a way out, for tools and tests.
 #pragma once
 
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/physics/Collider.h"
@@ -30,7 +32,7 @@ struct Threats {
     Rect airspace;
     Rect view; ///< what the camera shows
     std::vector<Frame> frames;
-    /// By threat: the frame in which it, or the sign that announces it, first showed in the view; -1 if never.
+    /// By threat: the frame from which a pilot could know of it, as it or what tells of it first showed; -1 if never.
     std::vector<int> firstShown;
 
     struct Tracked {
@@ -57,9 +59,10 @@ Threats ThreatsOfGround(Game& game, std::string scene);
 /// `topSpeed` units a second could not have kept clear of every threat. Each spell with no way out counts once.
 std::vector<float> UnavoidableHits(const Threats& threats, float topSpeed);
 
-/// The moments when a threat, new to the view, would hit a pilot who learns of it `reaction` seconds after it first
-/// shows. He stood anywhere that was open to him and kept `gap` units clear of every threat and gun in view, and held
-/// still until he learned of it; from then on he flees it at `topSpeed`, knowing its course. Each threat counts once.
+/// The moments when a threat, new to the view, would hit a careful pilot who learns of it `reaction` seconds after it
+/// first shows. He stood anywhere that was open to him in the lower third of the view, `gap` units clear of its edges
+/// and of every other threat and gun in view, and held still until he learned of it; from then on he flees it at
+/// `topSpeed`, knowing its course. Each threat counts once.
 std::vector<float> SuddenHits(const Threats& threats, float topSpeed, float reaction, float gap);
 
 } // namespace harness
