@@ -162,14 +162,19 @@ bool Shows(Object& sign) {
 
 } // namespace
 
-// A threat is known from the moment that the sign beside one of its holders showed, or, for a blast or a weapon that
-// a craft carries beside its body, from the moment that the body did; -1 if neither has.
+// A threat is known from the moment that the nearest sign among those of one of its holders came on, or, for a blast or
+// a weapon that a craft carries beside its body, from the moment that the body showed; -1 if neither has yet.
 int Threats::KnownSince(const Object& part) const {
-    for (Handle<Object> holder = part.Parent(); holder; holder = holder->Parent()) {
-        const Handle<Object> sign = holder->Find("Warning");
-        if (!sign) continue;
-        const auto shown = std::ranges::find(signs, sign, &std::pair<Handle<Object>, int>::first);
-        return shown == signs.end() ? -1 : shown->second;
+    for (Handle<Object> holder = part.Parent(); holder && holder->Parent(); holder = holder->Parent()) {
+        bool hasSigns = false;
+        int since = -1;
+        holder->Walk([&](Object& each) {
+            if (each.name != "Warning") return;
+            hasSigns = true;
+            const auto sign = std::ranges::find(signs, Handle<Object>(&each), &Sign::object);
+            if (sign != signs.end()) since = std::max(since, sign->since);
+        });
+        if (hasSigns) return since;
     }
     if (!part.Parent()) return -1;
     for (const Handle<EnemyBase>& enemy : part.Parent()->GetAllInChildren<EnemyBase>()) {
@@ -185,11 +190,15 @@ void Threats::Note() {
     const int now = static_cast<int>(frames.size());
     for (const Handle<Object>& root : Scenes::AllRoots()) {
         root->Walk([&](Object& each) {
-            if (each.name != "Warning" || !Shows(each)) return;
-            const Handle<Object> sign(&each);
-            if (std::ranges::find(signs, sign, &std::pair<Handle<Object>, int>::first) == signs.end()) {
-                signs.emplace_back(sign, now);
+            if (each.name != "Warning") return;
+            const bool shows = Shows(each);
+            auto sign = std::ranges::find(signs, Handle<Object>(&each), &Sign::object);
+            if (sign == signs.end()) {
+                if (!shows) return;
+                sign = signs.insert(signs.end(), {Handle<Object>(&each)});
             }
+            if (shows && !sign->showing) sign->since = now;
+            sign->showing = shows;
         });
     }
     Frame frame{.seconds = frames.empty() ? 0 : Time::Delta()};

@@ -41,8 +41,13 @@ struct Threats {
         Vec2 center{0};
     };
     std::vector<Tracked> tracked; ///< what was noted in the frame before
-    /// The signs "Warning" that have shown, each with the frame in which it first did.
-    std::vector<std::pair<Handle<Object>, int>> signs;
+    /// A sign "Warning" that has shown.
+    struct Sign {
+        Handle<Object> object;
+        int since = 0; ///< the frame in which it last came on
+        bool showing = false;
+    };
+    std::vector<Sign> signs;
 
 private:
     int KnownSince(const Object& part) const;
