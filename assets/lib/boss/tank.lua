@@ -12,7 +12,7 @@ local LEVELS = {
   {
     weapon = "1_Waves",
     paint = "#58a4ff",
-    health = { turretBottomHealth = 230, cannonHealth = 420, turretMiddleHealth = 280, mainGunHealth = 600 },
+    health = { turretBottomHealth = 350, cannonHealth = 550, turretMiddleHealth = 400, mainGunHealth = 800 },
   },
   {
     weapon = "5_Bombs",
