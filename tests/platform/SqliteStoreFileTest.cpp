@@ -1,5 +1,7 @@
 #include <csignal>
 
+#include <sqlite3.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -46,6 +48,57 @@ TEST_F(SaveFile, ADamagedFileIsSetAsideAndTheLastGoodCopyIsUsed) {
     folder.Write("save.backup.db", "noise");
     EXPECT_EQ(Load(), Entries());
     Save(progress);
+    EXPECT_EQ(Load(), progress);
+}
+
+/// One of the two copies, and what stands in its place.
+struct Oddity {
+    const char* name;
+    const char* copy;
+    std::filesystem::file_type type;
+};
+
+class NotAFile : public SaveFile, public testing::WithParamInterface<Oddity> {};
+
+TEST_P(NotAFile, IsSetAsideAndTheOtherCopyIsUsed) {
+    namespace fs = std::filesystem;
+    const std::string path = folder / GetParam().copy;
+    Save(progress);
+    fs::remove(path);
+    if (GetParam().type == fs::file_type::directory) {
+        fs::create_directories(path + "/inside");
+    } else {
+        ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);
+    }
+
+    alarm(60); // reading the pipe would wait for ever
+    EXPECT_EQ(Load(), progress);
+    alarm(0);
+    EXPECT_TRUE(game.Logged(fmt::format("({}: ", path)));
+    Save(progress);
+    EXPECT_EQ(fs::status(path + ".damaged-1").type(), GetParam().type);
+    EXPECT_TRUE(fs::is_regular_file(path));
+    EXPECT_EQ(Load(), progress);
+}
+
+INSTANTIATE_TEST_SUITE_P(Copies, NotAFile,
+                         testing::Values(Oddity{"SaveAsFolder", "save.db", std::filesystem::file_type::directory},
+                                         Oddity{"SaveAsPipe", "save.db", std::filesystem::file_type::fifo},
+                                         Oddity{"BackupAsFolder", "save.backup.db",
+                                                std::filesystem::file_type::directory},
+                                         Oddity{"BackupAsPipe", "save.backup.db", std::filesystem::file_type::fifo}),
+                         [](const testing::TestParamInfo<Oddity>& info) { return info.param.name; });
+
+TEST_F(SaveFile, ACopyThatCannotBeReadIsLeftAloneAndTheOtherIsUsed) {
+    Save(progress);
+    sqlite3* other = nullptr; // as another launch of the game would hold it
+    ASSERT_EQ(sqlite3_open((folder / "save.db").c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+    SqliteStoreFile file(folder.path);
+    EXPECT_EQ(file.Load(), progress);
+    ExpectError(folder / "save.db:");
+    EXPECT_THROW(file.Save({{"coins", 1}}), std::exception);
+    sqlite3_close(other);
     EXPECT_EQ(Load(), progress);
 }
 
