@@ -1,6 +1,7 @@
 #include <csignal>
 
 #include <sqlite3.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -114,6 +115,32 @@ TEST_F(SaveFile, AFolderThatCannotBeWrittenIsReportedOnceAndPlayGoesOn) {
     }
     EXPECT_EQ(Store::GetInt("coins"), 3);
     ExpectError("Progress cannot be saved");
+}
+
+TEST_F(SaveFile, AFullDiskIsReportedOnceAndSavingGoesOnWhenThereIsRoom) {
+    SqliteStoreFile file(folder.path);
+    game.host.Provide<StoreFile>(file);
+    game.Crash();
+    const auto save = [&](int coins) {
+        Store::SetInt("coins", coins);
+        Store::Save();
+        game.Step();
+    };
+    save(1);
+    // Past the limit on a file's size, every write fails, as it does on a full disk.
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit room{};
+    getrlimit(RLIMIT_FSIZE, &room);
+    const rlimit full{0, room.rlim_max};
+    setrlimit(RLIMIT_FSIZE, &full);
+    for (int coins = 2; coins <= 4; ++coins) save(coins);
+    setrlimit(RLIMIT_FSIZE, &room);
+    ExpectError("Progress cannot be saved");
+    EXPECT_EQ(Load().at("coins"), Entries::mapped_type(1));
+
+    save(5);
+    EXPECT_EQ(Load().at("coins"), Entries::mapped_type(5));
+    EXPECT_EQ(game.TakeErrors(), std::vector<std::string>());
 }
 
 TEST_F(SaveFile, AKillAtAnyMomentLeavesOneWholeSave) {
