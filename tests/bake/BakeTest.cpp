@@ -129,6 +129,20 @@ TEST_F(BakeTest, OnlyWhatChangedIsRenderedAndNothingStaleStays) {
     EXPECT_TRUE(ListFiles(folder / "audio", ".wav").empty());
 }
 
+TEST_F(BakeTest, TheStampNamesEveryFileAndFolderItWasMadeFrom) {
+    Write("art/toys/a b.svg", "");
+    Write("sounds/hum.sound", "");
+    const Path assets = folder / "assets";
+    WriteStamp(folder / "stamp", {assets / "art", assets / "music", assets / "sounds"});
+    std::string expected = (folder / "stamp").string() + ":";
+    for (const char* source :
+         {"art", "art/defs", "art/defs/paints.svg", "art/toys", "art/toys/a\\ b.svg", "sounds", "sounds/hum.sound"}) {
+        expected += fmt::format(" \\\n {}", (assets / source).string());
+    }
+    EXPECT_EQ(ReadFile(folder / "stamp.d"), expected + "\n");
+    EXPECT_GE(std::filesystem::last_write_time(folder / "stamp"), std::filesystem::last_write_time(assets / "sounds"));
+}
+
 TEST_F(BakeTest, NoiseBakesTheSameEveryTime) {
     Write("sounds/a.sound", "peak -6\nlayer 0 0 synth .1 whitenoise");
     Write("sounds/b.sound", "# The same again.\npeak -6\nlayer 0 0 synth .1 whitenoise");
