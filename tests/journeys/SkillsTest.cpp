@@ -1,3 +1,7 @@
+#include <set>
+#include <utility>
+
+#include "engine/physics/Body.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollView.h"
 #include "game/gameplay/enemies/Enemy.h"
@@ -192,6 +196,27 @@ TEST_F(SkillsTest, APauseADeathAndTheBossesSummonsInMidSkillLeaveTheGamePlayable
         LevelGenerator::Instance()->SummonBoss();
         pilot.heals = true;
         EXPECT_TRUE(pilot.FlyUntil([] { return !Controller()->bossTimePart && IsArmed(); }, 40));
+    }
+}
+
+TEST_F(SkillsTest, AVolleyOrABarrageMakesAllItsLaunchesThoughTheHeroDiesMidway) {
+    for (const auto& [id, launches] : {std::pair{HornetSwarm, 26}, {RocketFan, 7 * 8}}) {
+        SCOPED_TRACE(id);
+        game.Relaunch();
+        TakeOff();
+        std::set<std::pair<std::uint32_t, std::uint32_t>> launched;
+        const auto watch = [&] {
+            for (const Handle<Object>& root : Scenes::ActiveRoots()) {
+                if (root->name == "Projectile" && root->Get<Body>())
+                    launched.emplace(root->Id().slot, root->Id().generation);
+            }
+            return false;
+        };
+        Start(id);
+        game.RunUntil(watch, 0.3f);
+        Crash();
+        game.RunUntil(watch, 6);
+        EXPECT_EQ(launched.size(), launches);
     }
 }
 
