@@ -193,7 +193,10 @@ function air.timeBomb(count)
     craft.death.events = parts.append({ { 0, "StopBombBroken" } }, REMOVE)
     parts.append(craft.contents, { AudioSource { clip = "sounds/bomb-broken", loop = true, volume = 0.5 } })
     detonate(craft, zero + 0.5)
-    arm(craft, { volleys = { { zero, weapons.fan(count, 360 / count) } }, sprite = "missile", speed = 11 })
+    arm(craft, {
+      volleys = { { zero, weapons.fan(count, 360 / count) } }, sprite = "missile", speed = 11,
+      onLeaving = "BombMissileLaunch",
+    })
     return explosive(craft, 5)
   end
 end
@@ -250,21 +253,23 @@ function air.sparker()
   end
 end
 
---- Looses a homing rocket from either pod in turn while it hovers.
+--- Looses a homing rocket from either pod in turn while it hovers. Its rack is its first child, so that a rocket's
+--- grandparent is the body, whose parts are all there for as long as it lives.
 function air.helicopter()
   return function(route, enemy)
     local times = beats(route, 1.5)
-    local pods = each(times, function(_, index) return weapons.missile(index % 2 == 0 and 1.55 or -1.55, -1.2) end)
+    local rockets = each(times, function(_, index) return weapons.missile(index % 2 == 0 and 1.55 or -1.55, -1.2) end)
     local craft = plain(enemy, {
       name = "Helicopter", art = "helicopter", debris = ORANGE, blast = "large", poise = 30,
       collider = BoxCollider { size = { 3.4, 3 }, offset = { 0, -0.2 }, enabled = false },
-      components = AudioSource { clip = "sounds/helicopter-moving", loop = true, volume = 0.6 },
+      components = { AudioSource { clip = "sounds/helicopter-moving", loop = true, volume = 0.6 }, LogoGlow {} },
       details = {
         name = "Rotor", position = { 0, 0.45 }, parts.sprite("rotor", { sortingOrder = 2 }), parts.spin(0.36),
       },
-      load = { name = "Launcher", LogoGlow {}, { name = "Pods", pods } },
+      guns = weapons.rack(rockets),
     })
-    craft.events = eventsAt(times, "HommingParentHelicopter", "Helicopter/Launcher")
+    craft.events = parts.append(eventsAt(times, "HommingParentHelicopter", "Helicopter"),
+      each(times, function(time) return { time, "Play", "Recoil", target = "Helicopter/Pods" } end))
     return craft
   end
 end
