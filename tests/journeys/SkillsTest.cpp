@@ -205,17 +205,19 @@ TEST_F(SkillsTest, AVolleyOrABarrageMakesAllItsLaunchesThoughTheHeroDiesMidway) 
         game.Relaunch();
         TakeOff();
         std::set<std::pair<std::uint32_t, std::uint32_t>> launched;
-        const auto watch = [&] {
-            for (const Handle<Object>& root : Scenes::ActiveRoots()) {
-                if (root->name == "Projectile" && root->Get<Body>())
-                    launched.emplace(root->Id().slot, root->Id().generation);
+        const auto watch = [&](float seconds) { // notes every missile in the air, frame by frame
+            for (int frame = 0; frame < static_cast<int>(seconds / Game::FrameTime); ++frame) {
+                game.Step();
+                for (const Handle<Object>& root : Scenes::ActiveRoots()) {
+                    if (root->name == "Projectile" && root->Get<Body>())
+                        launched.emplace(root->Id().slot, root->Id().generation);
+                }
             }
-            return false;
         };
         Start(id);
-        game.RunUntil(watch, 0.3f);
+        watch(0.3f);
         Crash();
-        game.RunUntil(watch, 6);
+        watch(6);
         EXPECT_EQ(launched.size(), launches);
     }
 }

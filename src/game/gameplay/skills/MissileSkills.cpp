@@ -4,7 +4,7 @@
 #include "game/gameplay/enemies/DamageCarriers.h"
 #include "game/gameplay/skills/SkillBase.h"
 
-/// Launches copies of a missile. A volley that has begun makes all its launches, even if the skill is cut short.
+/// Launches copies of a missile. Once begun, the launching runs to the last missile, even if the skill is cut short.
 class MissileSkill : public SkillBase {
 public:
     static void Describe(TypeInfo<MissileSkill>& type) {
