@@ -1,5 +1,6 @@
--- The aircraft that waves are made of. Each function here gives a craft: a function of a route (see routes.lua) and of
--- `enemy`, the component for its body, that returns what goes onto the object which flies that route:
+-- The aircraft that waves are made of. Each function here gives a craft: a function of a route (see routes.lua; one
+-- that is warned of also has `warned`, the time of the warning) and of `enemy`, the component for its body, that returns
+-- what goes onto the object which flies that route:
 --   contents          its children and components
 --   body, poise       what turns with the route, and how (see routes.tracks)
 --   tracks, events    of the flight, beyond the route's own
@@ -111,7 +112,7 @@ function air.fireball()
       fx.smokeTrail { dark = true, position = { 0, 3.5 }, rotation = 180, scale = 1.8, sortingLayer = "Clouds" },
     } })
     parts.append(craft.death, { { "Blaze", "active", { 0, false } } })
-    craft.events = { { route.delay, "Meteor" } }
+    craft.events = { { route.warned or route.delay, "Meteor" } } -- its whistle is the first warning
     return craft
   end
 end
