@@ -119,6 +119,27 @@ TEST_F(SkillsTest, TheShopSellsBeforeTheStartAndEveryCellFollowsTheCoins) {
     EXPECT_EQ(Store::GetInt("Laser"), 1);
 }
 
+// Letting go with nothing to use would say only "touch to fly on". The line that says where super weapons are got lies
+// where the bar would be, so the bar hides it whenever there is something to buy or use.
+TEST_F(SkillsTest, AnEmptySlowMotionScreenSaysWhereToGetSuperWeaponsAndAFullOneCoversIt) {
+    for (const bool unlocked : {false, true}) {
+        SCOPED_TRACE(unlocked);
+        game.Relaunch();
+        if (unlocked) Unlock(Laser);
+        TakeOff();
+        game.Run(1);
+        game.Release();
+        game.Run(0.5f);
+        EXPECT_EQ(Scenes::At("SkillBar")->IsActive(), unlocked);
+        EXPECT_TRUE(Scenes::At("WhereToGetThem")->IsActive());
+        EXPECT_NE(TextOf("WhereToGetThem").find("UPGRADES"), std::string::npos);
+        for (const Vec2 corner : {Vec2{0, 0}, Vec2{1, 1}}) {
+            const Vec2 point = PointOn("WhereToGetThem", corner);
+            EXPECT_TRUE(Rect::Between(PointOn("SkillBar", {0, 0}), PointOn("SkillBar", {1, 1})).Contains(point));
+        }
+    }
+}
+
 TEST_F(SkillsTest, AnEarlierRunsTimerNeverEndsALaterOne) {
     for (const int id : {Laser, QuillStorm, RocketFan}) Unlock(id);
     TakeOff();
