@@ -24,10 +24,12 @@ function interface.boxArrival(event)
   }
 end
 
-function interface.boxDeparture(events)
+--- The box slides away, after `hold` seconds if given.
+function interface.boxDeparture(events, hold)
+  hold = hold or 0
   return {
-    { "Box", "position.y", { 0, 0 }, { 0.25, -330, "InBack" } },
-    { "Box", "active", { 0, true }, { 0.25, false } },
+    { "Box", "position.y", { hold, 0 }, { hold + 0.25, -330, "InBack" } },
+    { "Box", "active", { 0, true }, { hold + 0.25, false } },
     events = events,
   }
 end

@@ -125,6 +125,22 @@ TEST_F(ClassicMenus, TheMentorSpeaksAtTheFirstVisitOnly) {
     EXPECT_EQ(Store::GetInt("TutorialCompleted"), 2);
 }
 
+// A newcomer reads about three words a second. The mentor's line is typed faster than that, so his box must stay at
+// rest, with the whole line in it, until a reader who started at its first letter has come to its end.
+TEST_F(ClassicMenus, TheMentorsLineStaysUpUntilANewcomerHasReadItToItsEnd) {
+    constexpr double WordsPerSecond = 3;
+    Store::SetInt("TutorialCompleted", 1);
+    OpenHangar();
+    ASSERT_TRUE(game.RunUntil([] { return !TextOf("BossMessageText").empty(); }));
+    const double firstLetter = Time::Now();
+    const Handle<Object> box = Scenes::At("BossDialogHolder/AnimationHolder/Box");
+    ASSERT_TRUE(game.RunUntil([&] { return box->LocalPosition().y < 0; }, 12)) << "it never leaves";
+    const std::string line = TextOf("BossMessageText");
+    EXPECT_EQ(line, "This is the hangar, here you can spend your precious stars to upgrade your plane.");
+    const auto words = static_cast<double>(std::ranges::count(line, ' ') + 1);
+    EXPECT_GE(Time::Now() - firstLetter, words / WordsPerSecond);
+}
+
 TEST_F(ClassicMenus, APageVisitIsPaidOnceAtTheNextPause) {
     struct Case {
         std::string networkError;
