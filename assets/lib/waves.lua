@@ -99,6 +99,7 @@ local function sortie(options, squad, side, armed)
   flight.events = parts.append({ { route.length, "DeleteThisObject" } }, craft.events)
   if squad.warn then
     parts.append(flight.events, { { delay - WARNING_SECONDS, "Play", "Blink", target = "../Warning" } })
+    parts.append(craft.death, { { "../Warning", "active", { 0, false } } }) -- nothing is coming any more
   end
   local x, y = route.at(0)
   local contents = { animationHolder(craft, flight, routes.inWave(x, y)), craft.sound or false }
