@@ -133,7 +133,7 @@ TEST_F(SkillsTest, AnEmptySlowMotionScreenSaysWhereToGetSuperWeaponsAndAFullOneC
         EXPECT_EQ(Scenes::At("SkillBar")->IsActive(), unlocked);
         EXPECT_TRUE(Scenes::At("WhereToGetThem")->IsActive());
         EXPECT_NE(TextOf("WhereToGetThem").find("UPGRADES"), std::string::npos);
-        for (const Vec2 corner : {Vec2{0, 0}, Vec2{1, 1}}) {
+        for (const Vec2& corner : {Vec2{0, 0}, Vec2{1, 1}}) {
             const Vec2 point = PointOn("WhereToGetThem", corner);
             EXPECT_TRUE(Rect::Between(PointOn("SkillBar", {0, 0}), PointOn("SkillBar", {1, 1})).Contains(point));
         }

@@ -90,10 +90,11 @@ TEST_F(LaneWarningTest, EachDangerThatIsWarnedOfHasItsLaneLitASecondBeforeItReac
     }
 }
 
-TEST_F(LaneWarningTest, AStraightLaneRunsThroughTheWholeViewAndGoesOutWithItsDanger) {
+TEST_F(LaneWarningTest, AMeteorsLaneRunsThroughTheWholeViewToItsWhistleAndGoesOutWithIt) {
     const Handle<Object> member = Send("Basic/EnemyWaveBasic17")->Child(0);
     const Handle<Object> lane = member->At("Warning/Lane");
     ASSERT_TRUE(game.RunUntil([&] { return IsLit(*lane); }));
+    EXPECT_TRUE(SoundManager::Instance()->meteorMovement->IsPlaying());
     const Rect lit = lane->Require<LineRenderer>()->Bounds();
     const Rect view = Camera::Main()->ViewRect();
     EXPECT_GE(lit.Max().y, view.Max().y - 0.5f);
