@@ -40,7 +40,7 @@ return function()
     -- Where the bar would be. The bar covers it, and goes away when it has nothing to offer.
     ui.text {
       name = "WhereToGetThem", anchor = "top", at = { 0, -400 }, size = { 640, 120 }, wrap = true, style = "heading",
-      text = "Unlock super weapons in UPGRADES on the home screen",
+      text = "Unlock super weapons in UPGRADES, under GUNS",
     },
     ui.panel {
       name = "SkillBar", anchor = "top", at = { 0, -400 }, size = { 712, 404 },
