@@ -18,6 +18,16 @@ std::string TemplatePath(std::string_view path) {
 /// What a file of several templates lists under this key, by name.
 constexpr std::string_view FolderKey = "templates";
 
+/// Runs `work`, putting the file's path in front of the reason if it fails.
+template <class Work>
+decltype(auto) InFile(std::string_view path, Work&& work) {
+    try {
+        return work();
+    } catch (const std::exception& failure) {
+        throw ContentMistake(fmt::format("{}: {}", path, failure.what()));
+    }
+}
+
 } // namespace
 
 Content& Content::Current() {
@@ -26,41 +36,45 @@ Content& Content::Current() {
 
 Content::Content() : folder(World::Current().platform.assetFolder), lua(folder + "/lib") {
     const Value& table = File("settings.lua");
-    settings = Within("settings.lua", [&] { return Settings::From(table); });
+    settings = InFile("settings.lua", [&] { return Settings::From(table); });
 }
 
 const Value& Content::File(const std::string& path) {
     auto found = files.find(path);
     if (found == files.end()) {
-        Value value = Within(path, [&] { return lua.Evaluate(ReadFile(PathInside(folder, path)), "line"); });
+        Value value = InFile(path, [&] { return lua.Evaluate(ReadFile(PathInside(folder, path)), "line"); });
         found = files.emplace(path, std::move(value)).first;
     }
     return found->second;
 }
 
 void Content::RequireScene(std::string_view name) const {
-    if (!FileExists(PathInside(folder, ScenePath(name)))) Fail("there is no scene \"{}\"", name);
+    if (!FileExists(PathInside(folder, ScenePath(name))))
+        throw ContentMistake(fmt::format("there is no scene \"{}\"", name));
 }
 
 std::vector<std::unique_ptr<Object>> Content::BuildScene(std::string_view name) {
     const std::string path = ScenePath(name);
     const Value& description = File(path);
-    return Within(path, [&] { return ObjectBuilder(*this).Build(description); });
+    return InFile(path, [&] { return ObjectBuilder(*this).Build(description); });
 }
 
 Object& Content::Template(std::string_view path) {
-    std::string file = TemplatePath(path);
+    const std::string file = TemplatePath(path);
     const std::size_t slash = path.rfind('/');
     if (files.contains(file) || slash == std::string_view::npos || FileExists(PathInside(folder, file))) {
         const Value& description = File(file);
-        return Within(file, [&]() -> Object& { return InlineTemplate(description); });
+        return InFile(file, [&]() -> Object& { return InlineTemplate(description); });
     }
     // "Folder/Name" can also be the template "Name" of the file "Folder.lua".
-    file = TemplatePath(path.substr(0, slash));
+    const std::string folderFile = TemplatePath(path.substr(0, slash));
+    if (!files.contains(folderFile) && !FileExists(PathInside(folder, folderFile))) {
+        throw ContentMistake(fmt::format("{}: there is no such file", file));
+    }
     const std::string_view name = path.substr(slash + 1);
-    const Value& folderFile = File(file);
-    return Within(file, [&]() -> Object& {
-        const Value& listed = folderFile[FolderKey];
+    const Value& folderTable = File(folderFile);
+    return InFile(folderFile, [&]() -> Object& {
+        const Value& listed = folderTable[FolderKey];
         if (!listed.IsTable() || listed[name].IsNil()) Fail("there is no template \"{}\" in it", name);
         return InlineTemplate(listed[name]);
     });

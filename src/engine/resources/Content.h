@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <typeindex>
 #include <unordered_map>
@@ -12,6 +13,12 @@
 #include "engine/scene/Object.h"
 
 namespace engine {
+
+/// A mistake in a content file, or a file that is missing. Its line starts with the file's path.
+class ContentMistake final : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
 
 /// The world's text content: its settings, scenes and templates, each file evaluated once.
 /// Game code reaches it through Resources and Scenes.
