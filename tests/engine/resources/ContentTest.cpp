@@ -90,7 +90,7 @@ TEST_F(SmallContent, AContentMistakeEndsTheRunAtLaunchButInPlayOnlyASceneThatCan
     EXPECT_FALSE(World::Current().Ended());
     SpawnProbe()->onUpdate = loadMissing;
     game.Step();
-    ExpectError(R"(Probe on "p": resources/Gone.lua: cannot read)");
+    ExpectError(R"(Probe on "p": resources/Gone.lua: there is no such file)");
     EXPECT_TRUE(World::Current().Ended());
 
     game.Relaunch();

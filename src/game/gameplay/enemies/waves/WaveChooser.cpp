@@ -21,9 +21,13 @@ void WaveChooser::OnContactEnter(Collider& other) {
 }
 
 void WaveChooser::SetEnemyFromPrefab() {
-    EnemyWave = Resources::Load(fmt::format("{}/{}", Folder(), SetNameOfEnemy()))->Instantiate(object->Position());
+    EnemyWave = Resources::Load(PathOf(SetNameOfEnemy()))->Instantiate(object->Position());
     const WaveTint tint = SetTypeAndColor();
     if (TakesTint()) Paint(tint);
+}
+
+std::string WaveChooser::PathOf(std::string_view wave) const {
+    return fmt::format("{}/{}", Folder(), wave);
 }
 
 std::string WaveChooser::SetNameOfEnemy() {

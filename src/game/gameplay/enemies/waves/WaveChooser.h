@@ -20,6 +20,8 @@ public:
     Handle<Object> EnemyWave; ///< the wave that it loaded last
 
 protected:
+    /// The template of a wave, from its path below the folder of waves.
+    std::string PathOf(std::string_view wave) const;
     virtual std::string_view Folder() const = 0;
     virtual std::string PickWave() = 0;
     /// Whether the wave picked last takes a tint.
