@@ -336,4 +336,26 @@ TEST_F(ClassicMenus, RemindersAreSentOnLeavingAndCancelledOnReturning) {
                      "cancel 11223312", "cancel 11223313", "send 11223312 86400", "send 11223313 432000"}));
 }
 
+TEST_F(ClassicMenus, EverySceneRemindsOnLeavingAndQuittingAndOnlyOnce) {
+    const Calls left{"send 11223312 86400", "send 11223313 432000", "send 11223311 259200"};
+    Calls leftAndBack = left;
+    leftAndBack.insert(leftAndBack.end(), {"cancel 11223311", "cancel 11223312", "cancel 11223313"});
+    for (const char* scene : {"Splash", "Bootstrap", "MapScene", "Woods", "Tutorial", "ComicScene", "Bootstrap"}) {
+        SCOPED_TRACE(scene);
+        game.Open(scene);
+        game.services.calls.clear();
+        game.SetFocus(false);
+        game.SetFocus(true);
+        EXPECT_EQ(game.services.calls, leftAndBack);
+    }
+    for (const char* scene : {"Woods", "Tutorial", "ComicScene"}) {
+        SCOPED_TRACE(scene);
+        game.Relaunch();
+        game.Open(scene);
+        game.services.calls.clear();
+        game.Relaunch();
+        EXPECT_EQ(game.services.calls, left);
+    }
+}
+
 } // namespace
