@@ -150,7 +150,7 @@ TEST_F(ClassicMenus, APageVisitIsPaidOnceAtTheNextPause) {
     OpenFreeStars();
     const Links links = Links::Load();
     int stars = 0;
-    for (const Case& each : {Case{"offline"},
+    for (const Case& each : {Case{"Could not resolve host"},
                              {"", {"com.example.other"}, {"open " + links.quillo.address}},
                              {"", {links.socialAppPackage}, {"open " + links.socialAppPageScheme + links.quillo.id}}}) {
         game.services.networkError = each.networkError;
@@ -158,6 +158,7 @@ TEST_F(ClassicMenus, APageVisitIsPaidOnceAtTheNextPause) {
         game.services.calls.clear();
         Tap("AnimationHolder/Quillo/Button");
         EXPECT_EQ(game.services.calls, each.opened);
+        if (!each.networkError.empty()) EXPECT_TRUE(game.Logged(each.networkError)) << "the failure is named";
         EXPECT_EQ(StoredStars(), stars);
         for (const bool focused : {false, true, false, true}) game.SetFocus(focused);
         EXPECT_EQ(StoredStars(), stars += 500);
