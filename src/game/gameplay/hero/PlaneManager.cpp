@@ -134,6 +134,16 @@ bool PlaneManager::IsPointerOverUIElement() const {
     return found != hits.end();
 }
 
+void PlaneManager::ShowPlane(bool shown) {
+    if (!shown) Log::Info("Hiding {}", planeChild->Path());
+    HeroController::ShowPlane(shown);
+}
+
+void PlaneManager::OnRevived() {
+    menuIsActive = false;
+    ResetCoordinates();
+}
+
 void PlaneManager::ForceGameActive() {
     gameActive = normalTime = true;
     menuIsActive = false;
