@@ -5,12 +5,14 @@
 #include "game/audio/SoundManager.h"
 #include "game/gameplay/hero/HeroController.h"
 #include "game/gameplay/hud/StagePopUps.h"
+#include "game/gameplay/hud/TimeControl.h"
 
 namespace {
 
 constexpr int TopBossLevel = 3;
 constexpr std::array BossHolders{"BossPlaneHOLDER", "BossShipHOLDER", "BossTankHOLDER"};
 constexpr Vec3 BossWaitingPlace{0, -50, -30};
+constexpr float BossWakeDelay = 0.02f; // scaled seconds from a boss summoned in slow motion to normal time
 
 std::string BossPath(std::string_view holder, int level) {
     return fmt::format("Boss/{}{}", holder, level);
@@ -134,8 +136,15 @@ void StageBuilder::SpawnBoss(std::string_view holder, int& level) {
 void StageBuilder::SummonBoss() {
     SoundManager::Instance()->Stop_GameplayMusic();
     Scenes::At("BossTime")->Child(0)->Require<ClipPlayer>()->Play();
-    HeroController::Instance()->ForceNormalTime();
-    HeroController::Instance()->BeginBossArrival();
+    const Handle<HeroController> controller = HeroController::Instance();
+    if (Time::Scale() < 1) {
+        // As if the finger were on the playfield: slow motion ends a moment later, wherever it is.
+        controller->PressedAndHold() = true;
+        TimeControl::Instance()->normalTime = true;
+        StagePopUps::Instance()->ResumeGame();
+        StartRoutine(controller->NormalTime(BossWakeDelay));
+    }
+    controller->BeginBossArrival();
 }
 
 void StageBuilder::CallBoss() {
