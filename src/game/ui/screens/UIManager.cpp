@@ -124,7 +124,7 @@ void UIManager::OnDestroy() {
     try {
         ReleaseAllUIInstances(UI_LAYER_NORMAL);
     } catch (const std::exception& failure) {
-        Log::Error("Destroy UIManager with exception: {0}\n{1}", failure.what(), "in UIManager::ReleaseAllUIInstances");
+        Log::Error("Destroy UIManager with exception: {0}\n{1}", failure.what(), StackTraceOf(failure));
     }
     instance = nullptr;
 }
