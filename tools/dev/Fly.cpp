@@ -1,4 +1,5 @@
 #include <filesystem>
+#include <fstream>
 
 #include "Command.h"
 #include "Errors.h"
@@ -34,6 +35,7 @@ struct Request {
     bool oneLife = false;
     bool tutorial = false;
     std::string shotsFolder;
+    std::string recording; ///< a WAV file
 };
 
 /// How a stage's time is spent.
@@ -160,8 +162,24 @@ bool FlyTutorial(const Request& request) {
     return reachedMenu && errors == 0;
 }
 
+/// Writes the sound of the flight, the music and the effects alone beside it, and when each clip began.
+void SaveRecording(const platform::RecordingMixer& mixer, const std::string& file) {
+    const std::filesystem::path path(file);
+    const auto beside = [&](const std::string& suffix) {
+        return (path.parent_path() / (path.stem().string() + suffix)).string();
+    };
+    std::ofstream(path, std::ios::binary) << mixer.Wav();
+    std::ofstream(beside("-music.wav"), std::ios::binary) << mixer.Wav("music");
+    std::ofstream(beside("-effects.wav"), std::ios::binary) << mixer.Wav("sounds");
+    std::ofstream cues(beside(".txt"));
+    for (const auto& [seconds, clip] : mixer.Cues()) cues << fmt::format("{:.3f} {}\n", seconds, clip);
+    fmt::print("recorded {:.0f} s, {} samples cut off at full scale\n", Time::Real(), mixer.ClippedSamples());
+}
+
 bool FlyStages(const Request& request) {
+    platform::RecordingMixer mixer; // outlives the game, whose sources stop as it ends
     harness::Game game({.seed = static_cast<std::uint64_t>(request.seed)});
+    if (!request.recording.empty()) game.Record(mixer);
     Logbook logbook;
     const auto cleared = [&] {
         logbook.Note();
@@ -174,6 +192,7 @@ bool FlyStages(const Request& request) {
         Log::Error("{}", failure.what());
     }
 
+    if (!request.recording.empty()) SaveRecording(mixer, request.recording);
     const int errors = dev::PrintErrors(game.TakeErrors());
     fmt::print("stages_cleared={} deaths={} errors={} frames={} peak_objects={}\n", logbook.stagesCleared,
                logbook.deaths, errors, Time::Frame(), logbook.peakObjects);
@@ -191,6 +210,7 @@ const dev::Command command(
         options.AddFlag("--one-life", request->oneLife, "Stop when the hero is shot down");
         options.AddFlag("--tutorial", request->tutorial, "Play a first launch, up to the menu, in place of stages");
         options.Add("--shots", request->shotsFolder, "A folder for a picture every three seconds");
+        options.Add("--record", request->recording, "A WAV file for the sound, with its parts and cues beside it");
         return [request] { return request->tutorial ? FlyTutorial(*request) : FlyStages(*request); };
     });
 
