@@ -173,7 +173,7 @@ void SaveRecording(const platform::RecordingMixer& mixer, const std::string& fil
     std::ofstream(beside("-effects.wav"), std::ios::binary) << mixer.Wav("sounds");
     std::ofstream cues(beside(".txt"));
     for (const auto& [seconds, clip] : mixer.Cues()) cues << fmt::format("{:.3f} {}\n", seconds, clip);
-    fmt::print("recorded {:.0f} s, {} samples cut off at full scale\n", Time::Real(), mixer.ClippedSamples());
+    fmt::print("recorded {:.0f} s, held down for {:.3f} s so as not to clip\n", Time::Real(), mixer.LimitedSeconds());
 }
 
 bool FlyStages(const Request& request) {

@@ -1,6 +1,5 @@
 #include "platform/headless/RecordingMixer.h"
 
-#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <filesystem>
@@ -11,18 +10,7 @@
 namespace platform {
 namespace {
 
-constexpr int channels = 2;
-constexpr int fullVolume = 128;
 constexpr std::size_t wavHeaderSize = 44;
-
-int WholeVolume(float volume) {
-    return static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * fullVolume));
-}
-
-/// As the device mixes: each voice is cut off at full scale as it is added.
-void AddTo(std::int16_t& sum, int sample) {
-    sum = static_cast<std::int16_t>(std::clamp(sum + sample, INT16_MIN, INT16_MAX));
-}
 
 template <typename T>
 void Append(std::string& bytes, T value) {
@@ -36,10 +24,10 @@ std::string WavOf(const std::vector<std::int16_t>& samples) {
     wav += "WAVEfmt ";
     Append<std::uint32_t>(wav, 16);
     Append<std::uint16_t>(wav, 1); // integer PCM
-    Append<std::uint16_t>(wav, channels);
-    Append<std::uint32_t>(wav, RecordingMixer::rate);
-    Append<std::uint32_t>(wav, RecordingMixer::rate * channels * sizeof(std::int16_t));
-    Append<std::uint16_t>(wav, channels * sizeof(std::int16_t));
+    Append<std::uint16_t>(wav, MixBus::channels);
+    Append<std::uint32_t>(wav, MixBus::rate);
+    Append<std::uint32_t>(wav, MixBus::rate * MixBus::channels * sizeof(std::int16_t));
+    Append<std::uint16_t>(wav, MixBus::channels * sizeof(std::int16_t));
     Append<std::uint16_t>(wav, 16);
     wav += "data";
     Append<std::uint32_t>(wav, dataSize);
@@ -54,52 +42,50 @@ std::string FolderOf(const std::string& file) {
 } // namespace
 
 RecordingMixer::Voice RecordingMixer::Play(const engine::AudioClip& clip, float volume, bool loop) {
-    cues.push_back({static_cast<double>(recording.size()) / channels / rate, clip.file});
-    voices[++lastVoice] = {&SamplesOf(clip.file), &parts[FolderOf(clip.file)], 0, WholeVolume(volume), loop};
-    return lastVoice;
+    cues.push_back({static_cast<double>(mix.recording.size()) / MixBus::channels / rate, clip.file});
+    const std::vector<std::int16_t>& samples = SamplesOf(clip.file);
+    Track& part = parts[FolderOf(clip.file)];
+    const Voice voice = mix.bus.Play(samples, volume, loop);
+    partVoices[voice] = {&part, part.bus.Play(samples, volume, loop)};
+    return voice;
 }
 
 void RecordingMixer::SetVolume(Voice voice, float volume) {
-    if (const auto found = voices.find(voice); found != voices.end()) found->second.volume = WholeVolume(volume);
+    mix.bus.SetVolume(voice, volume);
+    if (const auto found = partVoices.find(voice); found != partVoices.end()) {
+        found->second.part->bus.SetVolume(found->second.voice, volume);
+    }
 }
 
 void RecordingMixer::Stop(Voice voice) {
-    voices.erase(voice);
+    mix.bus.Stop(voice);
+    if (const auto found = partVoices.find(voice); found != partVoices.end()) {
+        found->second.part->bus.Stop(found->second.voice);
+        partVoices.erase(found);
+    }
 }
 
 void RecordingMixer::Advance(double seconds) {
     recorded += seconds;
-    const std::size_t start = recording.size();
-    const std::size_t end = static_cast<std::size_t>(std::lround(recorded * rate)) * channels;
+    const std::size_t start = mix.recording.size();
+    const std::size_t end = static_cast<std::size_t>(std::lround(recorded * rate)) * MixBus::channels;
     if (end <= start) return;
-    recording.resize(end);
-    for (auto& [folder, part] : parts) part.resize(end);
-
-    for (auto voice = voices.begin(); voice != voices.end();) {
-        Playing& playing = voice->second;
-        const std::vector<std::int16_t>& samples = *playing.samples;
-        for (std::size_t at = start; at < end; ++at) {
-            if (playing.next == samples.size()) {
-                if (!playing.loop || samples.empty()) break;
-                playing.next = 0;
-            }
-            const int sample = samples[playing.next++] * playing.volume / fullVolume;
-            AddTo(recording[at], sample);
-            AddTo((*playing.part)[at], sample);
-        }
-        voice = playing.next == samples.size() && !playing.loop ? voices.erase(voice) : std::next(voice);
-    }
-    clipped += std::ranges::count_if(recording.begin() + static_cast<std::ptrdiff_t>(start), recording.end(),
-                                     [](std::int16_t sample) { return sample == INT16_MIN || sample == INT16_MAX; });
+    const auto render = [&](Track& track) {
+        track.recording.resize(start); // a part heard first now was silent until now
+        track.recording.resize(end);
+        track.bus.Render(std::span(track.recording).subspan(start));
+    };
+    render(mix);
+    for (auto& [folder, part] : parts) render(part);
 }
 
 std::string RecordingMixer::Wav() const {
-    return WavOf(recording);
+    return WavOf(mix.recording);
 }
 
 std::string RecordingMixer::Wav(const std::string& folder) const {
     const auto found = parts.find(folder);
-    return WavOf(found == parts.end() ? std::vector<std::int16_t>(recording.size()) : found->second);
+    return WavOf(found == parts.end() ? std::vector<std::int16_t>(mix.recording.size()) : found->second.recording);
 }
 
 const std::vector<std::int16_t>& RecordingMixer::SamplesOf(const std::string& file) {

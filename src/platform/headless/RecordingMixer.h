@@ -6,16 +6,16 @@
 #include <vector>
 
 #include "engine/audio/Mixer.h"
+#include "platform/MixBus.h"
 
 namespace platform {
 
 /// A mixer that plays into a recording rather than a device, a stretch of game time at a time, so that a run's
-/// sound can be measured. It mixes as the desktop's does: each voice scaled to whole steps of 1/128 of volume and
-/// added in turn, at 16 bits, with what goes past full scale cut off. It also records the clips of each folder apart
-/// (the music, say), so that one part can be measured against the rest.
+/// sound can be measured. It mixes as the desktop's does, through a `MixBus`. It also records the clips of each
+/// folder apart (the music, say), so that one part can be measured against the rest.
 class RecordingMixer final : public engine::Mixer {
 public:
-    static constexpr int rate = 44100;
+    static constexpr int rate = MixBus::rate;
 
     /// One playing of a clip, for finding it in the recording.
     struct Cue {
@@ -35,28 +35,27 @@ public:
     /// What the clips of that folder played, mixed alone: "music" for "…/music/menu.wav". Silence if none did.
     std::string Wav(const std::string& folder) const;
     const std::vector<Cue>& Cues() const { return cues; }
-    /// How many samples went past full scale.
-    std::int64_t ClippedSamples() const { return clipped; }
+    /// How long the mix was held down so as not to clip.
+    double LimitedSeconds() const { return static_cast<double>(mix.bus.LimitedFrames()) / rate; }
 
 private:
-    struct Playing {
-        const std::vector<std::int16_t>* samples;
-        std::vector<std::int16_t>* part; // of the recording
-        std::size_t next = 0;            // sample
-        int volume;                      // of 128
-        bool loop;
+    struct Track {
+        MixBus bus;
+        std::vector<std::int16_t> recording;
+    };
+    struct PartVoice {
+        Track* part;
+        Voice voice; // on the part's bus
     };
 
     const std::vector<std::int16_t>& SamplesOf(const std::string& file);
 
     std::map<std::string, std::vector<std::int16_t>> clips; ///< by file, left and right interleaved
-    std::map<Voice, Playing> voices;
-    Voice lastVoice = NoVoice;
-    std::vector<std::int16_t> recording;
-    std::map<std::string, std::vector<std::int16_t>> parts; ///< by folder
+    Track mix;
+    std::map<std::string, Track> parts;    ///< by folder
+    std::map<Voice, PartVoice> partVoices; ///< by the voice on the mix
     std::vector<Cue> cues;
     double recorded = 0; // seconds asked for, of which whole frames are mixed
-    std::int64_t clipped = 0;
 };
 
 } // namespace platform
