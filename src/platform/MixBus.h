@@ -26,7 +26,6 @@ public:
     Voice Play(std::span<const std::int16_t> samples, float volume, bool loop);
     void SetVolume(Voice voice, float volume);
     void Stop(Voice voice);
-    bool IsPlaying(Voice voice) const { return voices.contains(voice); }
 
     /// Fills the next stretch of the stream, a whole number of frames.
     void Render(std::span<std::int16_t> stream);
