@@ -20,7 +20,7 @@ std::int16_t ToSample(float value) {
 
 } // namespace
 
-MixBus::MixBus() : delayed(attack * channels), leastNeeds(attack, 1), leastSum(attack) {}
+MixBus::MixBus() : delayed(attack * channels), rising(attack + 2), leastNeeds(attack, 1), leastSum(attack) {}
 
 MixBus::Voice MixBus::Play(std::span<const std::int16_t> samples, float volume, bool loop) {
     voices[++lastVoice] = {samples, 0, std::clamp(volume, 0.0f, 1.0f), loop};
@@ -62,14 +62,19 @@ void MixBus::Limit(float& left, float& right) {
     // The gain that this frame needs, and the least that any frame from the one going out to this one needs.
     const float loudest = std::max(std::abs(left), std::abs(right));
     const float need = loudest > ceiling ? ceiling / loudest : 1;
-    while (!rising.empty() && rising.back().gain >= need) rising.pop_back();
-    rising.push_back({frame, need});
-    if (rising.front().frame < frame - static_cast<std::int64_t>(attack)) rising.pop_front();
+    const auto at = [&](std::size_t index) -> Need& { return rising[(risingFirst + index) % rising.size()]; };
+    while (risingCount > 0 && at(risingCount - 1).gain >= need) --risingCount;
+    at(risingCount++) = {frame, need};
+    if (at(0).frame < frame - static_cast<std::int64_t>(attack)) {
+        risingFirst = (risingFirst + 1) % rising.size();
+        --risingCount;
+    }
+    const float least = at(0).gain;
 
     // Averaged over the last `attack` frames, that comes down to each peak's gain by the time the peak goes out.
     float& oldest = leastNeeds[static_cast<std::size_t>(frame) % attack];
-    leastSum += rising.front().gain - oldest;
-    oldest = rising.front().gain;
+    leastSum += least - oldest;
+    oldest = least;
     gain = std::min(static_cast<float>(leastSum / attack), 1 - (1 - gain) * release);
 
     if (gain < heldDown) ++limitedFrames;

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <deque>
 #include <map>
 #include <span>
 #include <vector>
@@ -51,9 +50,12 @@ private:
     Voice lastVoice = engine::Mixer::NoVoice;
     std::vector<float> mix; // kept, so that the device's thread does not allocate
 
-    std::int64_t frame = 0;        // coming in
-    std::vector<float> delayed;    ///< the last `attack` frames in, left and right, as a ring
-    std::deque<Need> rising;       ///< needs of the frames ahead of the one going out, least first
+    std::int64_t frame = 0;     // coming in
+    std::vector<float> delayed; ///< the last `attack` frames in, left and right, as a ring
+    /// Needs of the frames from the one going out to the newest, least first: a ring, which the device's thread can
+    /// use without allocating.
+    std::vector<Need> rising;
+    std::size_t risingFirst = 0, risingCount = 0;
     std::vector<float> leastNeeds; ///< a ring of the last `attack`
     double leastSum;
     float gain = 1;
