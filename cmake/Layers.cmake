@@ -11,7 +11,7 @@ function(quillo_layer target folder)
     get_filename_component(source ${folder} ABSOLUTE)
     get_filename_component(name ${source} NAME)
 
-    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${source}/*.cpp)
+    quillo_sources(sources ${source} RECURSE)
     list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
     add_library(${target} OBJECT ${sources})
 
@@ -23,7 +23,7 @@ function(quillo_layer target folder)
         return()
     endif()
 
-    file(GLOB entries CONFIGURE_DEPENDS LIST_DIRECTORIES true RELATIVE ${source} ${source}/*)
+    file(GLOB entries LIST_DIRECTORIES true RELATIVE ${source} ${source}/*) # a folder that quillo_sources watches
     foreach(entry IN LISTS entries)
         if(NOT entry IN_LIST arg_ORDER)
             message(FATAL_ERROR "${source}/${entry} has no place in the order of ${target}")
@@ -38,7 +38,7 @@ function(quillo_layer target folder)
         list(APPEND visible ${root})
         target_include_directories(${target} INTERFACE ${root})
 
-        file(GLOB_RECURSE own CONFIGURE_DEPENDS ${source}/${part}/*.cpp)
+        quillo_sources(own ${source}/${part} RECURSE)
         if(own)
             set_source_files_properties(${own} PROPERTIES INCLUDE_DIRECTORIES "${visible}")
         endif()

@@ -26,11 +26,15 @@ install_missing() {
     done
     [ ${#missing[@]} -gt 0 ] || return 0
 
-    echo "Installing: ${missing[*]}" >&2
     if [ "$(id -u)" != 0 ]; then
-        command -v sudo >/dev/null || { echo "There is no sudo here. Please install them as root." >&2; exit 1; }
+        if ! command -v sudo >/dev/null; then
+            echo "Some packages are missing, and there is no sudo here. As root, run:" >&2
+            echo "apt-get update && apt-get install -y --no-install-recommends ${missing[*]}" >&2
+            exit 1
+        fi
         sudo=(sudo)
     fi
+    echo "Installing: ${missing[*]}" >&2
     "${sudo[@]}" apt-get update >&2
     "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}" >&2
 }
@@ -46,8 +50,9 @@ configure() {
     [ -z "$stale" ] || cmake -S "$root" --preset "$preset" --log-level=WARNING "${@/#/-D}" >&2
 }
 
-# build PRESET TARGET [NAME=ON...]
+# build PRESET TARGET [NAME=ON...]: says nothing when the target is up to date.
 build() {
     configure "$1" "${@:3}"
-    cmake --build "$root/build/$1" --target "$2" >&2
+    local folder=$root/build/$1
+    [ "$(cd "$folder" && ninja -n "$2" 2>&1)" = "ninja: no work to do." ] || cmake --build "$folder" --target "$2" >&2
 }

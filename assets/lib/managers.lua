@@ -4,6 +4,11 @@ local upgrades = require "upgrades"
 
 local managers = {}
 
+--- The reminders that leaving the game schedules. A scene without the other managers may hold this alone.
+function managers.reminders()
+  return { name = "NotificationManager", NotificationManager {} }
+end
+
 function managers.all()
   return {
     { name = "CurrencyManager", CurrencyManager {} },
@@ -12,6 +17,7 @@ function managers.all()
     { name = "UpgradesManager", UpgradesManager { upgradeDefinitions = upgrades.all } },
     { name = "SkillManager", SkillManager { upgradeDefs = upgrades.withUses } },
     { name = "AdsController", AdsController { providerTemplate = "Ads/PlaceholderVideo" } },
+    managers.reminders(),
   }
 end
 

@@ -7,23 +7,77 @@ local weapons = require "enemies.weapons"
 local waves = { arc = routes.arc }
 
 local WARNING_SECONDS = 1.1
+local HALF_VIEW = 22.5 -- units, up and down from the middle of the view
+local HERO_ROW = -8 -- where the hero flies, in units from the middle of the view
+local LANE_WIDTH = 3.2
+local LANE_LINGERS = 0.4 -- seconds of fading, once the danger is past the hero's row
 
 local function enemyOf(options, variant, armed)
   variant = variant or options.variant
   return parts.enemy(variant:match("^Air%a+"), variant, armed, options.enemyClass)
 end
 
-local blink = { ".", "SpriteRenderer.color.a", { 0, 0 } }
+local blink = { "Sign", "SpriteRenderer.color.a", { 0, 0 } }
 for beat = 1, 6 do blink[#blink + 1] = { WARNING_SECONDS * beat / 6, beat == 6 and 0 or beat % 2 * 0.5 + 0.5 } end
 
--- A sign at the edge of the view where a route is about to come in, pointing the way it will go.
-local function warningSign(route)
+-- Where a route runs through the view, from where it comes in to where it leaves, or for a route that bends, to where
+-- it crosses the hero's row; and when it crosses that row. Nil for a route that never crosses it.
+local function laneOf(route, straight)
+  local STEP = 0.02
+  local from, to, crossing
+  local _, before = route.at(route.delay)
+  for time = route.delay, route.length, STEP do
+    local x, y = route.at(time)
+    local inView = math.abs(y) <= HALF_VIEW
+    if inView then
+      from = from or { x, y }
+      to = { x, y }
+    elseif from then
+      break
+    end
+    if not crossing and (before - HERO_ROW) * (y - HERO_ROW) <= 0 and time > route.delay then
+      crossing = time
+      if not straight then break end
+    end
+    before = y
+  end
+  if not crossing then return nil end
+  return { routes.inWave(from[1], from[2]), routes.inWave(to[1], to[2]) }, crossing
+end
+
+-- The lane that a route's danger will come down, marked from the moment of warning until it is past the hero's row:
+-- chevrons that flash while it is still out of sight, and then glow on until it is by.
+local function laneMark(route, straight)
+  local ends, crossing = laneOf(route, straight)
+  if not ends then return nil end
+  local past = crossing - route.delay + WARNING_SECONDS
+  local glow = { "Lane", "LineRenderer.color.a", { 0, 0 } }
+  for beat = 1, 6 do glow[#glow + 1] = { WARNING_SECONDS * beat / 6, beat % 2 == 0 and 1 or 0.55 } end
+  parts.append(glow, { { past, 0.8 }, { past + LANE_LINGERS, 0 } })
+  local mark = {
+    name = "Lane", active = false,
+    LineRenderer {
+      sprite = "enemies/lane", sortingLayer = "Clouds", sortingOrder = 50, color = { 1, 1, 1, 0 },
+      positions = ends, useWorldSpace = false, startWidth = LANE_WIDTH, endWidth = LANE_WIDTH, tiled = true,
+      scrollSpeed = 3,
+    },
+  }
+  return mark, { glow, { "Lane", "active", { 0, true }, { past + LANE_LINGERS, false } } }
+end
+
+-- A sign at the edge of the view where a route is about to come in, pointing the way it will go, and its lane.
+local function warningSign(route, straight)
   local x, y = route.at(0)
   local fromBelow = y < 0
+  local lane, tracks = laneMark(route, straight)
   return {
-    name = "Warning", position = routes.inWave(x, fromBelow and -19.5 or 15.5), rotation = fromBelow and 180 or 0,
-    parts.sprite("warning", { sortingLayer = "EnemyShots", color = { 1, 1, 1, 0 } }),
-    ClipPlayer { clips = { Blink = { blink } } },
+    name = "Warning", position = { 0, 0 },
+    {
+      name = "Sign", position = routes.inWave(x, fromBelow and -19.5 or 15.5), rotation = fromBelow and 180 or 0,
+      parts.sprite("warning", { sortingLayer = "EnemyShots", color = { 1, 1, 1, 0 } }),
+    },
+    lane,
+    ClipPlayer { clips = { Blink = parts.append({ blink }, tracks) } },
   }
 end
 
@@ -38,16 +92,18 @@ end
 local function sortie(options, squad, side, armed)
   local delay = (squad.delay or 0) + (squad.warn and WARNING_SECONDS or 0)
   local route = routes.plan(squad.path, side, delay)
+  route.warned = squad.warn and delay - WARNING_SECONDS
   local craft = (squad.enemy or air.plane())(route, enemyOf(options, squad.variant, armed))
   local flight = parts.append(routes.tracks(route, craft.body, craft.poise), craft.tracks)
   flight.length = route.length + 0.01
   flight.events = parts.append({ { route.length, "DeleteThisObject" } }, craft.events)
   if squad.warn then
     parts.append(flight.events, { { delay - WARNING_SECONDS, "Play", "Blink", target = "../Warning" } })
+    parts.append(craft.death, { { "../Warning", "active", { 0, false } } }) -- nothing is coming any more
   end
   local x, y = route.at(0)
   local contents = { animationHolder(craft, flight, routes.inWave(x, y)), craft.sound or false }
-  return { flight = flight, contents = parts.append(contents, { squad.warn and warningSign(route) }) }
+  return { flight = flight, contents = parts.append(contents, { squad.warn and warningSign(route, #squad.path == 2) }) }
 end
 
 local function isArmed(squad, index)
@@ -87,7 +143,7 @@ end
 ---   enemy, variant        its craft, if not plain planes, and its variant, if not the wave's
 ---   mirror                each is followed by a twin on the other side
 ---   armed                 true, or the places in the file of those that shoot
----   delay, warn           seconds to hold back; whether a sign shows first where it will come in
+---   delay, warn           seconds to hold back; whether a sign shows first where it will come in, and its lane
 --- `enemyClass` and `holderClass` replace the components Enemy and EnemySpawn.
 function waves.formation(options)
   local members = {}

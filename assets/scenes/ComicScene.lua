@@ -1,4 +1,5 @@
 -- The story between the tutorial and the first run: five panels that arrive one by one.
+local managers = require "managers"
 local sound = require "sound"
 local ui = require "ui"
 
@@ -65,6 +66,7 @@ end
 return {
   name = "Comic",
   sound.comicPlayer(),
+  managers.reminders(),
   {
     name = "Main Camera", tag = "MainCamera",
     Camera { backgroundColor = "#ffeec8" }, ComicScene {}, TapCollider { size = 100 },

@@ -1,6 +1,7 @@
 -- The title. The door shuts over it as the bar fills, and "Bootstrap" opens that door again.
 local door = require "door"
 local home = require "menu.home"
+local managers = require "managers"
 local title = require "title"
 
 local entrance = {
@@ -14,6 +15,7 @@ return {
   { name = "LanguageManager", LanguageManager {} },
   { name = "Environment", EnvironmentSpecifier { env = "PROD", targetFrameRate = 60 } },
   { name = "CrashReportManager", CrashReportManager {} },
+  managers.reminders(),
   {
     name = "Canvas", RectTransform {}, Canvas {}, CanvasScaler {}, CanvasScalerPortrait {},
     SplashScene { progressText = "#ProgressText" },

@@ -1,3 +1,7 @@
+#include <cmath>
+#include <cstring>
+#include <span>
+
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
@@ -13,6 +17,23 @@ using Json = nlohmann::json;
 
 constexpr Pixel red{255, 0, 0, 255};
 constexpr Pixel blue{0, 0, 255, 255};
+constexpr std::size_t wavHeaderSize = 44;
+
+double Decibels(double amplitude) {
+    return 20 * std::log10(amplitude / INT16_MAX);
+}
+
+double PeakOf(std::span<const float> samples) {
+    double peak = 0;
+    for (const float sample : samples) peak = std::max(peak, std::abs(static_cast<double>(sample)));
+    return Decibels(peak);
+}
+
+double RmsOf(std::span<const float> samples) {
+    double sum = 0;
+    for (const float sample : samples) sum += static_cast<double>(sample) * sample;
+    return Decibels(std::sqrt(sum / static_cast<double>(samples.size())));
+}
 
 class BakeTest : public testing::Test {
 protected:
@@ -40,6 +61,14 @@ protected:
         BakeAudio(folder / "assets", folder / "audio", cache, report);
         mistakes = report.Mistakes();
         return report.Rendered();
+    }
+
+    /// A baked clip's samples, left and right, at a full scale of 1.
+    std::vector<float> Hear(const std::string& clip) const {
+        const std::string wav = ReadFile(folder / "audio" / (clip + ".wav"));
+        std::vector<std::int16_t> samples((wav.size() - wavHeaderSize) / sizeof(std::int16_t));
+        std::memcpy(samples.data(), wav.data() + wavHeaderSize, samples.size() * sizeof(std::int16_t));
+        return {samples.begin(), samples.end()};
     }
 
     Json Index(const std::string& kind) const { return Json::parse(ReadFile(folder / kind / "index.json")); }
@@ -129,11 +158,48 @@ TEST_F(BakeTest, OnlyWhatChangedIsRenderedAndNothingStaleStays) {
     EXPECT_TRUE(ListFiles(folder / "audio", ".wav").empty());
 }
 
+TEST_F(BakeTest, TheStampNamesEveryFileAndFolderItWasMadeFrom) {
+    Write("art/toys/a b.svg", "");
+    Write("sounds/hum.sound", "");
+    const Path assets = folder / "assets";
+    WriteStamp(folder / "stamp", {assets / "art", assets / "music", assets / "sounds"});
+    std::string expected = (folder / "stamp").string() + ":";
+    for (const char* source :
+         {"art", "art/defs", "art/defs/paints.svg", "art/toys", "art/toys/a\\ b.svg", "sounds", "sounds/hum.sound"}) {
+        expected += fmt::format(" \\\n {}", (assets / source).string());
+    }
+    EXPECT_EQ(ReadFile(folder / "stamp.d"), expected + "\n");
+    EXPECT_GE(std::filesystem::last_write_time(folder / "stamp"), std::filesystem::last_write_time(assets / "sounds"));
+}
+
 TEST_F(BakeTest, NoiseBakesTheSameEveryTime) {
     Write("sounds/a.sound", "peak -6\nlayer 0 0 synth .1 whitenoise");
     Write("sounds/b.sound", "# The same again.\npeak -6\nlayer 0 0 synth .1 whitenoise");
     EXPECT_EQ(Bake(), 2);
     EXPECT_TRUE(ReadFile(folder / "audio/sounds/a.wav") == ReadFile(folder / "audio/sounds/b.wav"));
+}
+
+TEST_F(BakeTest, LoudnessSetsTheLevelAndThePeakIsLimitedAroundEachClickOnly) {
+    // A hum with clicks far above it, one of them where the sound starts, or its loop comes round.
+    const std::string recipe =
+        "loudness -20\npeak -12\nlayer 0 0 synth 2.2 sine 220 fade 0 2.2 .1\n"
+        "layer 0,1 12 synth .002 square 3000\n";
+    Write("sounds/once.sound", recipe);
+    Write("sounds/loop.sound", recipe + "loop 2\n");
+    Bake();
+    ASSERT_TRUE(mistakes.empty()) << testing::PrintToString(mistakes);
+    for (const char* clip : {"sounds/once", "sounds/loop"}) {
+        SCOPED_TRACE(clip);
+        const std::vector<float> samples = Hear(clip);
+        const std::span<const float> all = samples;
+        const auto stretch = [&](double from, double to) {
+            const auto at = [](double seconds) { return static_cast<std::size_t>(seconds * 44100) * 2; };
+            return all.subspan(at(from), at(to) - at(from));
+        };
+        EXPECT_NEAR(RmsOf(all), -20, 0.1);
+        EXPECT_LE(PeakOf(all), -12 + 0.01);
+        EXPECT_NEAR(PeakOf(stretch(1.3, 1.6)), PeakOf(stretch(0.5, 0.9)), 0.05) << "the limiter lets go of the hum";
+    }
 }
 
 TEST_F(BakeTest, AMistakeInASheetIsOneLineAndSparesTheRest) {
@@ -161,6 +227,7 @@ TEST_F(BakeTest, AMistakeInARecipeOrScoreIsOneLine) {
              {"sounds/x.sound", "peak -6\nlayer 0 0 synth 1 kazoo", "line 2: sox"},
              {"sounds/x.sound", "layer 0 0 synth 1 sine 100", "peak DB"},
              {"sounds/x.sound", "peak -6\nloop 30\nlayer 0 0 synth 1 sine 100", "30 s of its loop"},
+             {"sounds/x.sound", "loudness -1\nlayer 0 0 synth 1 sine 100", "clips at a loudness of -1 dB"},
              {"music/x.abc", "X:1\nT:x\n%bake peak -6\nM:4/4\nL:1/4\nK:C\nC4|C3|C4|C4|\n", "Bar 1"},
          }) {
         std::filesystem::remove_all(folder / "assets");

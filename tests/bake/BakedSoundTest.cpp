@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <numeric>
 #include <set>
 #include <span>
 
@@ -23,6 +24,10 @@ std::vector<float> Hear(const AudioClip& clip) {
         left.push_back(static_cast<float>(static_cast<std::int8_t>(wav[at + 1]) * 256 + (wav[at] & 0xff)) / 32768);
     }
     return left;
+}
+
+float Decibels(float ratio) {
+    return 20 * std::log10(ratio);
 }
 
 float Peak(std::span<const float> samples) {
@@ -70,6 +75,25 @@ TEST_F(BakedSoundTest, EverySourceHasAClipOfItsOwnThatEndsOrLoopsCleanly) {
         EXPECT_EQ(source->clip->seconds >= 45 && source->loop, source->object->name.ends_with("Music"));
     }
     EXPECT_EQ(clips.size(), 56U + 7U);
+}
+
+TEST_F(BakedSoundTest, TheTunesAreEquallyLoudAndHitsBlastsAndPickUpsStandWellAboveThem) {
+    float quietest = 1, loudest = 0, musicPeak = 0;
+    for (const char* tune : {"music/menu-music", "music/gameplay-music", "music/boss-music", "music/comic-music"}) {
+        const std::vector<float> samples = Hear(FindAudioClip(tune));
+        const float rms = std::sqrt(std::inner_product(samples.begin(), samples.end(), samples.begin(), 0.0f) /
+                                    static_cast<float>(samples.size()));
+        quietest = std::min(quietest, rms);
+        loudest = std::max(loudest, rms);
+        musicPeak = std::max(musicPeak, Peak(samples));
+    }
+    EXPECT_LT(Decibels(loudest / quietest), 1);
+    for (const char* effect : {"enemy-hit", "boss-turret-hit", "player-hit", "collect-star", "collect-coin",
+                               "collect-power-up", "enemy-plane-explode", "turret-explode", "tank-explode",
+                               "ship-explode", "boss-turret-explosion", "quillo-plane-explode", "boss-explosion"}) {
+        SCOPED_TRACE(effect);
+        EXPECT_GE(Decibels(Peak(Hear(FindAudioClip(fmt::format("sounds/{}", effect)))) / musicPeak), 6);
+    }
 }
 
 TEST_F(BakedSoundTest, ABusyFightDoesNotClip) {

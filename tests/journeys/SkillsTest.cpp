@@ -1,3 +1,7 @@
+#include <set>
+#include <utility>
+
+#include "engine/physics/Body.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollView.h"
 #include "game/gameplay/enemies/Enemy.h"
@@ -115,6 +119,27 @@ TEST_F(SkillsTest, TheShopSellsBeforeTheStartAndEveryCellFollowsTheCoins) {
     EXPECT_EQ(Store::GetInt("Laser"), 1);
 }
 
+// Letting go with nothing to use would say only "touch to fly on". The line that says where super weapons are got lies
+// where the bar would be, so the bar hides it whenever there is something to buy or use.
+TEST_F(SkillsTest, AnEmptySlowMotionScreenSaysWhereToGetSuperWeaponsAndAFullOneCoversIt) {
+    for (const bool unlocked : {false, true}) {
+        SCOPED_TRACE(unlocked);
+        game.Relaunch();
+        if (unlocked) Unlock(Laser);
+        TakeOff();
+        game.Run(1);
+        game.Release();
+        game.Run(0.5f);
+        EXPECT_EQ(Scenes::At("SkillBar")->IsActive(), unlocked);
+        EXPECT_TRUE(Scenes::At("WhereToGetThem")->IsActive());
+        EXPECT_NE(TextOf("WhereToGetThem").find("UPGRADES"), std::string::npos);
+        for (const Vec2& corner : {Vec2{0, 0}, Vec2{1, 1}}) {
+            const Vec2 point = PointOn("WhereToGetThem", corner);
+            EXPECT_TRUE(Rect::Between(PointOn("SkillBar", {0, 0}), PointOn("SkillBar", {1, 1})).Contains(point));
+        }
+    }
+}
+
 TEST_F(SkillsTest, AnEarlierRunsTimerNeverEndsALaterOne) {
     for (const int id : {Laser, QuillStorm, RocketFan}) Unlock(id);
     TakeOff();
@@ -192,6 +217,29 @@ TEST_F(SkillsTest, APauseADeathAndTheBossesSummonsInMidSkillLeaveTheGamePlayable
         LevelGenerator::Instance()->SummonBoss();
         pilot.heals = true;
         EXPECT_TRUE(pilot.FlyUntil([] { return !Controller()->bossTimePart && IsArmed(); }, 40));
+    }
+}
+
+TEST_F(SkillsTest, AVolleyOrABarrageMakesAllItsLaunchesThoughTheHeroDiesMidway) {
+    for (const auto& [id, launches] : {std::pair{HornetSwarm, 26}, {RocketFan, 7 * 8}}) {
+        SCOPED_TRACE(id);
+        game.Relaunch();
+        TakeOff();
+        std::set<std::pair<std::uint32_t, std::uint32_t>> launched;
+        const auto watch = [&](float seconds) { // notes every missile in the air, frame by frame
+            for (int frame = 0; frame < static_cast<int>(seconds / Game::FrameTime); ++frame) {
+                game.Step();
+                for (const Handle<Object>& root : Scenes::ActiveRoots()) {
+                    if (root->name == "Projectile" && root->Get<Body>())
+                        launched.emplace(root->Id().slot, root->Id().generation);
+                }
+            }
+        };
+        Start(id);
+        watch(0.3f);
+        Crash();
+        watch(6);
+        EXPECT_EQ(launched.size(), launches);
     }
 }
 

@@ -135,6 +135,7 @@ TEST_F(StageScreensTest, KeepingPlayingCostsDiamondsOnceAndIsOfferedOnceARun) {
     PopUpHandler::Instance()->Ressurect(); // alive
     LevelGenerator::terrainsPassed = 6;
     Crash();
+    EXPECT_TRUE(game.Logged("Hiding Rig/Hero/AnimationHolder/Ship"));
     TapWidget(game, "KeepPlayingButton");
     EXPECT_EQ(TextOf("StarsNumberTextKeepPlaying"), "552");
     EXPECT_EQ(TextOf("Currency/Diamond"), "551");
@@ -147,8 +148,10 @@ TEST_F(StageScreensTest, KeepingPlayingCostsDiamondsOnceAndIsOfferedOnceARun) {
     PopUpHandler::Instance()->Ressurect();
     EXPECT_EQ(Wallet()->Diamond(), 2000 - 552);
     EXPECT_EQ(Wallet()->Coin(), 9000);
+    Controller()->menuIsActive = true; // as a panel over the death would leave it
 
     game.Run(3.5f);
+    EXPECT_FALSE(Controller()->menuIsActive);
     EXPECT_EQ(hero.health, 1100);
     EXPECT_EQ(hero.armor, 0);
     EXPECT_EQ(GameManager::Instance()->speed, 3);
@@ -200,6 +203,7 @@ TEST_F(StageScreensTest, GameOverKeepsOnlyABetterScore) {
     game.Back();
     ASSERT_TRUE(Leaves());
     EXPECT_EQ(Scenes::ActiveName(), "Bootstrap");
+    EXPECT_EQ(PopUpHandler::popupType, Popup::Confirmation) << "as before a stage has begun";
 }
 
 TEST_F(StageScreensTest, ARestartCarriesNothingIntoTheNewRun) {

@@ -6,6 +6,7 @@
 
 #include "engine/resources/Files.h"
 #include "platform/desktop/CurlNetwork.h"
+#include "platform/desktop/LogFile.h"
 #include "platform/desktop/NotificationFile.h"
 #include "support/GameTest.h"
 #include "support/TemporaryFolder.h"
@@ -65,6 +66,11 @@ TEST_F(Reachability, AServerThatHangsRunsOutOfTimeAndDoesNotHoldUpTheExit) {
     EXPECT_EQ(Outcome(impatient.Reach(url)), "Timeout was reached");
 }
 
+class FullDisk : public GameTest {
+protected:
+    const TemporaryFolder folder;
+};
+
 TEST(NotificationFile, KeepsOneLineForEachPendingId) {
     const TemporaryFolder folder;
     const platform::ManualClock clock;
@@ -75,6 +81,36 @@ TEST(NotificationFile, KeepsOneLineForEachPendingId) {
     file.CancelNotification(11);
     file.CancelNotification(12);
     EXPECT_EQ(ReadFile(folder / "notifications.txt"), "1\t2026-03-03 12:00:00\tCome back!\n");
+}
+
+// A file that is a link to /dev/full is a file on a full disk.
+
+TEST_F(FullDisk, KeepsTheNotificationsThatWereThereAndLeavesNoDraft) {
+    const platform::ManualClock clock;
+    platform::NotificationFile file(folder.path, clock);
+    file.SendNotification("60", "kept", 1);
+    const std::string kept = ReadFile(folder / "notifications.txt");
+    std::filesystem::create_symlink("/dev/full", folder / "notifications.txt.new");
+    file.SendNotification("60", "lost", 2);
+    EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(folder / "notifications.txt.new")));
+    EXPECT_EQ(ReadFile(folder / "notifications.txt"), kept);
+    EXPECT_TRUE(game.Logged("notifications.txt cannot be written: No space left on device"));
+
+    file.SendNotification("60", "once there is room", 3);
+    EXPECT_EQ(ReadFile(folder / "notifications.txt"), kept + "3\t2026-03-02 12:01:00\tonce there is room\n");
+}
+
+TEST_F(FullDisk, TheLogSaysNothingOfItselfAndTheTerminalShowsEachErrorOnce) {
+    std::filesystem::create_symlink("/dev/full", folder / "quillo.log");
+    testing::internal::CaptureStderr();
+    {
+        const platform::LogFile log(folder.path);
+        for (int round = 0; round < 3; ++round) {
+            Log::Info("A star is collected");
+            Log::Error("Progress cannot be saved: database or disk is full");
+        }
+    }
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "quillo: Progress cannot be saved: database or disk is full\n");
 }
 
 } // namespace

@@ -1,5 +1,8 @@
 #include <csignal>
 
+#include <sqlite3.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -49,6 +52,57 @@ TEST_F(SaveFile, ADamagedFileIsSetAsideAndTheLastGoodCopyIsUsed) {
     EXPECT_EQ(Load(), progress);
 }
 
+/// One of the two copies, and what stands in its place.
+struct Oddity {
+    const char* name;
+    const char* copy;
+    std::filesystem::file_type type;
+};
+
+class NotAFile : public SaveFile, public testing::WithParamInterface<Oddity> {};
+
+TEST_P(NotAFile, IsSetAsideAndTheOtherCopyIsUsed) {
+    namespace fs = std::filesystem;
+    const std::string path = folder / GetParam().copy;
+    Save(progress);
+    fs::remove(path);
+    if (GetParam().type == fs::file_type::directory) {
+        fs::create_directories(path + "/inside");
+    } else {
+        ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);
+    }
+
+    alarm(60); // reading the pipe would wait for ever
+    EXPECT_EQ(Load(), progress);
+    alarm(0);
+    EXPECT_TRUE(game.Logged(fmt::format("({}: ", path)));
+    Save(progress);
+    EXPECT_EQ(fs::status(path + ".damaged-1").type(), GetParam().type);
+    EXPECT_TRUE(fs::is_regular_file(path));
+    EXPECT_EQ(Load(), progress);
+}
+
+INSTANTIATE_TEST_SUITE_P(Copies, NotAFile,
+                         testing::Values(Oddity{"SaveAsFolder", "save.db", std::filesystem::file_type::directory},
+                                         Oddity{"SaveAsPipe", "save.db", std::filesystem::file_type::fifo},
+                                         Oddity{"BackupAsFolder", "save.backup.db",
+                                                std::filesystem::file_type::directory},
+                                         Oddity{"BackupAsPipe", "save.backup.db", std::filesystem::file_type::fifo}),
+                         [](const testing::TestParamInfo<Oddity>& info) { return info.param.name; });
+
+TEST_F(SaveFile, ACopyThatCannotBeReadIsLeftAloneAndTheOtherIsUsed) {
+    Save(progress);
+    sqlite3* other = nullptr; // as another launch of the game would hold it
+    ASSERT_EQ(sqlite3_open((folder / "save.db").c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+    SqliteStoreFile file(folder.path);
+    EXPECT_EQ(file.Load(), progress);
+    ExpectError(folder / "save.db:");
+    EXPECT_THROW(file.Save({{"coins", 1}}), std::exception);
+    sqlite3_close(other);
+    EXPECT_EQ(Load(), progress);
+}
+
 TEST_F(SaveFile, AFolderThatCannotBeWrittenIsReportedOnceAndPlayGoesOn) {
     folder.Write("file", "");
     SqliteStoreFile file(folder / "file/data");
@@ -61,6 +115,32 @@ TEST_F(SaveFile, AFolderThatCannotBeWrittenIsReportedOnceAndPlayGoesOn) {
     }
     EXPECT_EQ(Store::GetInt("coins"), 3);
     ExpectError("Progress cannot be saved");
+}
+
+TEST_F(SaveFile, AFullDiskIsReportedOnceAndSavingGoesOnWhenThereIsRoom) {
+    SqliteStoreFile file(folder.path);
+    game.host.Provide<StoreFile>(file);
+    game.Crash();
+    const auto save = [&](int coins) {
+        Store::SetInt("coins", coins);
+        Store::Save();
+        game.Step();
+    };
+    save(1);
+    // Past the limit on a file's size, every write fails, as it does on a full disk.
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit room{};
+    getrlimit(RLIMIT_FSIZE, &room);
+    const rlimit full{0, room.rlim_max};
+    setrlimit(RLIMIT_FSIZE, &full);
+    for (int coins = 2; coins <= 4; ++coins) save(coins);
+    setrlimit(RLIMIT_FSIZE, &room);
+    ExpectError("Progress cannot be saved");
+    EXPECT_EQ(Load().at("coins"), Entries::mapped_type(1));
+
+    save(5);
+    EXPECT_EQ(Load().at("coins"), Entries::mapped_type(5));
+    EXPECT_EQ(game.TakeErrors(), std::vector<std::string>());
 }
 
 TEST_F(SaveFile, AKillAtAnyMomentLeavesOneWholeSave) {

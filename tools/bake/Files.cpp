@@ -56,4 +56,23 @@ void RemoveOtherFiles(const Path& folder, const std::set<Path>& wanted) {
     }
 }
 
+void WriteStamp(const Path& stamp, const std::vector<Path>& sources) {
+    const auto escaped = [](const Path& path) {
+        std::string text;
+        for (const char c : fs::absolute(path).string()) text += c == ' ' ? "\\ " : std::string(1, c);
+        return text;
+    };
+    std::string rule = escaped(stamp) + ":";
+    for (const Path& folder : sources) {
+        if (!fs::is_directory(folder)) continue;
+        std::vector<Path> entries{folder};
+        for (const auto& entry : fs::recursive_directory_iterator(folder)) entries.push_back(entry.path());
+        std::ranges::sort(entries);
+        for (const Path& entry : entries) rule += " \\\n " + escaped(entry);
+    }
+    WriteFile(stamp.string() + ".d", rule + "\n");
+    WriteFile(stamp, "");
+    fs::last_write_time(stamp, fs::file_time_type::clock::now());
+}
+
 } // namespace bake

@@ -21,4 +21,8 @@ std::vector<Path> ListFiles(const Path& folder, std::string_view extension);
 /// Deletes every file under `folder` that is not in `wanted`.
 void RemoveOtherFiles(const Path& folder, const std::set<Path>& wanted);
 
+/// Touches `stamp`, and writes beside it "<stamp>.d", which tells the build tool that the stamp is made from everything
+/// under `sources`, folders too: a folder's time changes when it gains or loses an entry.
+void WriteStamp(const Path& stamp, const std::vector<Path>& sources);
+
 } // namespace bake

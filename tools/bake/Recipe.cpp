@@ -81,10 +81,13 @@ private:
             effects.insert(effects.end(), words.begin() + 1, words.end());
         } else if (verb == "peak" && words.size() == 2) {
             peak = Number(words[1]);
+        } else if (verb == "loudness" && words.size() == 2) {
+            loudness = Number(words[1]);
         } else if (verb == "loop" && words.size() == 2) {
             loop = Seconds(words[1]);
         } else {
-            Fail(R"(expected "layer TIMES DB SOURCE...", "finish EFFECTS...", "peak DB" or "loop SECONDS")");
+            Fail(
+                R"(expected "layer TIMES DB SOURCE...", "finish EFFECTS...", "peak DB", "loudness DB" or "loop SECONDS")");
         }
     }
 
@@ -98,7 +101,8 @@ private:
     }
 
     Samples Finish() {
-        if (!peak || *peak >= 0) Fail(R"(expected a line "peak DB" with a level below 0)");
+        if (!peak && !loudness) Fail(R"(expected a line "peak DB" or "loudness DB")");
+        if (peak && *peak >= 0) Fail(R"(expected a line "peak DB" with a level below 0)");
         mix.Normalize(workingLevel);
         Samples result = Process(mix, effects);
         result.TrimEnd();
@@ -108,13 +112,23 @@ private:
             }
             result.Fold(*loop);
         }
-        result.Normalize(*peak);
+        if (!loudness) {
+            result.Normalize(*peak);
+            return result;
+        }
+        // Limiting takes a little of the loudness, so it is given back until that no longer matters.
+        for (int round = 0; round < 3; ++round) {
+            result.NormalizeLoudness(*loudness);
+            if (peak) result.Limit(*peak, loop.has_value());
+        }
+        if (result.Peak() >= 1) Fail("clips at a loudness of {} dB; give it a peak to be limited to", *loudness);
         return result;
     }
 
     Samples mix;
     Line effects = Words("pad 0 3 highpass 25"); // room for echoes; no rumble that only uses up level
     std::optional<double> peak;
+    std::optional<double> loudness; ///< root mean square, in dB
     std::optional<double> loop;
 };
 

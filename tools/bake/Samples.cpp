@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <deque>
 
 #include "bake/Report.h"
 
@@ -30,6 +31,10 @@ struct WavHeader {
 
 constexpr double inaudible = -54; // dB below the peak
 constexpr double endFadeSeconds = 0.004;
+// The limiter lowers the gain over this long before a peak, and gives it back at this pace: fast enough that the
+// music does not seem to duck, slow enough that the gain does not shape each wave.
+constexpr double limiterAttackSeconds = 0.005;
+constexpr double limiterReleaseSeconds = 0.08; // to lose 1/e of the reduction
 
 float Amplitude(double decibels) {
     return static_cast<float>(std::pow(10, decibels / 20));
@@ -87,6 +92,64 @@ void Samples::Normalize(double decibels) {
     if (peak == 0) Fail("makes no sound");
     const float gain = Amplitude(decibels) / peak;
     for (float& value : values) value *= gain;
+}
+
+float Samples::Rms() const {
+    double sum = 0;
+    for (const float value : values) sum += static_cast<double>(value) * value;
+    return values.empty() ? 0 : static_cast<float>(std::sqrt(sum / static_cast<double>(values.size())));
+}
+
+void Samples::NormalizeLoudness(double decibels) {
+    const float rms = Rms();
+    if (rms == 0) Fail("makes no sound");
+    const float gain = Amplitude(decibels) / rms;
+    for (float& value : values) value *= gain;
+}
+
+void Samples::Limit(double decibels, bool looped) {
+    const std::size_t frames = values.size() / channels;
+    if (frames == 0) return;
+    const auto attack = static_cast<std::size_t>(std::lround(limiterAttackSeconds * rate));
+    // A loop is read around its end, and its gain found over two turns, of which the second is kept. Another sound
+    // has silence before and after it, so that a peak at its very start is met too.
+    const std::size_t lead = looped ? 0 : attack;
+    const std::size_t span = lead + (looped ? 2 * frames : frames);
+
+    // The gain that each frame needs, at most 1.
+    const float ceiling = Amplitude(decibels);
+    std::vector<float> needed(span + attack, 1);
+    for (std::size_t i = lead; i < needed.size(); ++i) {
+        const std::size_t frame = i - lead;
+        if (!looped && frame >= frames) break;
+        const std::size_t at = frame % frames * channels;
+        const float loudest = std::max(std::abs(values[at]), std::abs(values[at + 1]));
+        if (loudest > ceiling) needed[i] = ceiling / loudest;
+    }
+    // The least need over the next `attack` frames, averaged over the last `attack` frames: that brings the gain down
+    // to each peak's in a straight line that ends at the peak. It comes back slowly.
+    const float release = static_cast<float>(std::exp(-1.0 / (limiterReleaseSeconds * rate)));
+    std::deque<std::size_t> ahead; // frames of `needed` whose needs rise from the front
+    std::vector<float> least(span);
+    double window = static_cast<double>(attack); // sum of the last `attack` least needs, taking 1 before the first
+    float gain = 1;
+    std::vector<float> gains(span);
+    for (std::size_t i = 0; i < span; ++i) {
+        for (std::size_t next = i == 0 ? 0 : i + attack - 1; next < i + attack; ++next) {
+            while (!ahead.empty() && needed[ahead.back()] >= needed[next]) ahead.pop_back();
+            ahead.push_back(next);
+        }
+        if (ahead.front() < i) ahead.pop_front();
+        least[i] = needed[ahead.front()];
+        window += least[i] - (i >= attack ? least[i - attack] : 1);
+        gain = std::min(static_cast<float>(window / static_cast<double>(attack)), 1 - (1 - gain) * release);
+        gains[i] = gain;
+    }
+    for (std::size_t frame = 0; frame < frames; ++frame) {
+        const float frameGain = gains[span - frames + frame];
+        values[frame * channels] *= frameGain;
+        values[frame * channels + 1] *= frameGain;
+    }
 }
 
 void Samples::Add(const Samples& other, double atSeconds) {

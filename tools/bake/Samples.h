@@ -24,6 +24,11 @@ public:
 
     /// Scales the sound so that its loudest sample is at that level.
     void Normalize(double decibels);
+    /// Scales the sound so that its root mean square is at that level.
+    void NormalizeLoudness(double decibels);
+    /// Lowers the gain just before and after each peak that would go over that level, and no more, looking across the
+    /// end into the start if the sound is looped.
+    void Limit(double decibels, bool looped);
     /// Mixes `other` in, growing as needed.
     void Add(const Samples& other, double atSeconds);
     /// Drops the inaudible end, and eases the last moment to zero.
@@ -31,9 +36,10 @@ public:
     /// Cuts to that length and mixes what rang on past it into the start, where a loop would have it heard.
     void Fold(double seconds);
 
-private:
     float Peak() const;
+    float Rms() const;
 
+private:
     std::vector<float> values;
 };
 

@@ -15,7 +15,7 @@ namespace {
 
 void AddAllCommand(CLI::App& app, bake::Report& report) {
     struct Arguments {
-        std::string assets, output, cache;
+        std::string assets, output, cache, stamp;
     };
     const auto arguments = std::make_shared<Arguments>();
     CLI::App* command = app.add_subcommand("all", "Bake whatever has changed");
@@ -25,12 +25,17 @@ void AddAllCommand(CLI::App& app, bake::Report& report) {
     command->add_option("output", arguments->output, "The folder to bake into")->required();
     command->add_option("--cache", arguments->cache, "Where renders are kept (default: OUTPUT-cache)")
         ->envname("QUILLO_BAKE_CACHE");
+    command->add_option("--stamp", arguments->stamp,
+                        "A file to touch after a bake with no mistakes, and to name in a depfile beside it");
     command->callback([arguments, &report] {
         const bake::Path assets = arguments->assets;
         const bake::Path output = arguments->output;
         const bake::Cache cache(arguments->cache.empty() ? arguments->output + "-cache" : arguments->cache, report);
         bake::BakeArt(assets / "art", output / "art", cache, report);
         bake::BakeAudio(assets, output / "audio", cache, report);
+        if (!arguments->stamp.empty() && report.Mistakes().empty()) {
+            bake::WriteStamp(arguments->stamp, {assets / "art", assets / "music", assets / "sounds"});
+        }
     });
 }
 

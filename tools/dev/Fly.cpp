@@ -1,4 +1,5 @@
 #include <filesystem>
+#include <fstream>
 
 #include <fmt/ranges.h>
 
@@ -39,6 +40,7 @@ struct Request {
     bool tutorial = false;
     bool hits = false;
     std::string shotsFolder;
+    std::string recording; ///< a WAV file
     harness::Senses senses;
 };
 
@@ -205,8 +207,24 @@ bool FlyTutorial(const Request& request) {
     return reachedMenu && errors == 0;
 }
 
+/// Writes the sound of the flight, the music and the effects alone beside it, and when each clip began.
+void SaveRecording(const platform::RecordingMixer& mixer, const std::string& file) {
+    const std::filesystem::path path(file);
+    const auto beside = [&](const std::string& suffix) {
+        return (path.parent_path() / (path.stem().string() + suffix)).string();
+    };
+    std::ofstream(path, std::ios::binary) << mixer.Wav();
+    std::ofstream(beside("-music.wav"), std::ios::binary) << mixer.Wav("music");
+    std::ofstream(beside("-effects.wav"), std::ios::binary) << mixer.Wav("sounds");
+    std::ofstream cues(beside(".txt"));
+    for (const auto& [seconds, clip] : mixer.Cues()) cues << fmt::format("{:.3f} {}\n", seconds, clip);
+    fmt::print("recorded {:.0f} s, held down for {:.3f} s so as not to clip\n", Time::Real(), mixer.LimitedSeconds());
+}
+
 bool FlyStages(const Request& request) {
+    platform::RecordingMixer mixer; // outlives the game, whose sources stop as it ends
     harness::Game game({.seed = static_cast<std::uint64_t>(request.seed)});
+    if (!request.recording.empty()) game.Record(mixer);
     Logbook logbook{.printsHits = request.hits};
     const auto cleared = [&] {
         logbook.Note();
@@ -219,6 +237,7 @@ bool FlyStages(const Request& request) {
         Log::Error("{}", failure.what());
     }
 
+    if (!request.recording.empty()) SaveRecording(mixer, request.recording);
     const int errors = dev::PrintErrors(game.TakeErrors());
     fmt::print("stages_cleared={} deaths={} errors={} frames={} peak_objects={}\n", logbook.stagesCleared,
                logbook.deaths, errors, Time::Frame(), logbook.peakObjects);
@@ -237,6 +256,7 @@ const dev::Command command(
         options.AddFlag("--tutorial", request->tutorial, "Play a first launch, up to the menu, in place of stages");
         options.AddFlag("--hits", request->hits, "Tell what hits the hero, and which waves are in the air");
         options.Add("--shots", request->shotsFolder, "A folder for a picture every three seconds");
+        options.Add("--record", request->recording, "A WAV file for the sound, with its parts and cues beside it");
         options.Add("--reaction", request->senses.reaction,
                     "Seconds by which the pilot answers late; it then sees only what is drawn in the view");
         options.Add("--aim-error", request->senses.aimError,

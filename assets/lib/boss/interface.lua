@@ -1,10 +1,14 @@
 -- What a stage shows around its boss: the banner, the dialogue, the health bar, and the way out.
 --
--- The intro is a chain of clips, each of which starts the next: the banner, the boss's box, the hero's box. The last
--- one brings in the health bar and calls the boss.
+-- The banner's clip is the intro. It brings in the boss's box, whose departure brings in the hero's answer if he may
+-- speak, and at its end it brings in the health bar and calls the boss, whether the hero has spoken or not.
 local ui = require "ui"
 
 local interface = {}
+
+-- Seconds into the intro: the longest exchange, a taunt of 87 letters and an answer of 83 at 0.05 s a letter, has been
+-- typed by then, and the boss, which arrives a second after its call, comes in as the last box leaves.
+local SUMMON_SECONDS = 12.5
 
 local FACES = {}
 for index, name in ipairs(require "boss.names") do FACES[index] = "portraits/boss-" .. name end
@@ -20,10 +24,12 @@ function interface.boxArrival(event)
   }
 end
 
-function interface.boxDeparture(events)
+--- The box slides away, after `hold` seconds if given.
+function interface.boxDeparture(events, hold)
+  hold = hold or 0
   return {
-    { "Box", "position.y", { 0, 0 }, { 0.25, -330, "InBack" } },
-    { "Box", "active", { 0, true }, { 0.25, false } },
+    { "Box", "position.y", { hold, 0 }, { hold + 0.25, -330, "InBack" } },
+    { "Box", "active", { 0, true }, { hold + 0.25, false } },
     events = events,
   }
 end
@@ -92,17 +98,15 @@ local function bossBox()
   }
 end
 
---- The hero's box; `events` are what its departure sets off.
-function interface.quilloBox(events)
+--- The hero's box.
+function interface.quilloBox()
   return interface.dialogueBox {
     name = "QuilloDialogHolder", speaker = "Quillo", face = "portraits/galdrim", title = "Galdrim", answers = true,
     DialogQuillo {},
-    SummonBossAnimEvent {},
-    BossInterfaceArrivalAnimEvent {},
     ClipPlayer {
       clips = {
         DialogArrivalQuillo = interface.boxArrival "TypeTextQuillo",
-        DialogDepartingQuillo = interface.boxDeparture(events),
+        DialogDepartingQuillo = interface.boxDeparture(),
       },
     },
   }
@@ -110,13 +114,15 @@ end
 
 -- The banner
 
---- The "BOSS TIME" banner. Its sweep brings in the boss's box, unless `boxless`; `drawnBy` is a component for its
---- holder that can hide it.
+--- The "BOSS TIME" banner. Unless `boxless`, its clip is the whole intro: the boss's box, the health bar and the
+--- call. `drawnBy` is a component for its holder that can hide it.
 function interface.banner(options)
   options = options or {}
   local events = { { 0, "BossTimeSound" } }
   if not options.boxless then
-    events[2] = { 2.4, "Play", "DialogArrivalBoss", target = "../../BossDialogHolder/AnimationHolder" }
+    table.insert(events, { 2.4, "Play", "DialogArrivalBoss", target = "../../BossDialogHolder/AnimationHolder" })
+    table.insert(events, { SUMMON_SECONDS, "SummonBoss" })
+    table.insert(events, { SUMMON_SECONDS, "BossInterfaceShow" })
   end
   local sweep = {
     { "Banner", "active", { 0, true }, { 2.5, false } },
@@ -131,6 +137,7 @@ function interface.banner(options)
     {
       name = "AnimationHolder",
       BossInterfaceArrivalAnimEvent {},
+      not options.boxless and SummonBossAnimEvent {},
       ClipPlayer { clips = { BossTime = sweep } },
       {
         name = "Banner",
@@ -231,9 +238,7 @@ function interface.stage()
   return {
     ui.canvas {
       name = "BossCanvas", renderMode = "Camera", camera = "#GUICamera", sortingOrder = 40,
-      interface.healthBar(), interface.banner(), bossBox(),
-      interface.quilloBox { { 0.25, "SummonBoss" }, { 0.25, "BossInterfaceShow" } },
-      interface.stageClear(),
+      interface.healthBar(), interface.banner(), bossBox(), interface.quilloBox(), interface.stageClear(),
     },
     { name = "BossStars", BossStars {} },
   }

@@ -12,7 +12,10 @@ local LEVELS = {
   {
     weapon = "1_Waves",
     paint = "#58a4ff",
-    health = { turretBottomHealth = 350, cannonHealth = 550, turretMiddleHealth = 400, mainGunHealth = 800 },
+    -- Met by heroes with no upgrades and with a few. Upgrades speed the hero up least against the main gun and most
+    -- against the front turrets, so the main gun holds most of the health, and the turrets' base is below 0 (less
+    -- than the stage's share): both heroes' fights then last between half a minute and a minute and a half.
+    health = { turretBottomHealth = -600, cannonHealth = 900, turretMiddleHealth = 200, mainGunHealth = 3400 },
   },
   {
     weapon = "5_Bombs",

@@ -7,7 +7,6 @@ local ui = require "ui"
 return function()
   return {
     { name = "RateController", RateController {} },
-    { name = "NotificationManager", NotificationManager {} },
     -- A camera of their own, so that the hangar's particles are drawn with them.
     { name = "ClassicCamera", position = { 1000, 0 }, Camera { depth = 60, clearFlags = "DepthOnly", cullingMask = { "UI" } } },
     ui.canvas {

@@ -161,7 +161,10 @@ function panels.ratePopup()
 end
 
 -- The mentor's line at the first visit to the hangar, over a veil that keeps the pointer off until he has finished.
+-- His box stays a while after the veil lifts, since the line is typed in under three seconds and a newcomer reads
+-- slower than that.
 function panels.mentor()
+  local LINGERS = 2 -- seconds more, once the box would leave
   return {
     ui.rect {
       name = "BossHealthArmorScoreHolder", anchor = "fill",
@@ -180,7 +183,8 @@ function panels.mentor()
       name = "BossDialogHolder", speaker = "Boss", face = "portraits/sensei",
       Tut_DialogBossAndSensei {},
       ClipPlayer { clips = {
-        DialogArrivalSenseiShop = interface.boxArrival "TypeTextSenseiShop", DialogDepartingSenseiShop = interface.boxDeparture(),
+        DialogArrivalSenseiShop = interface.boxArrival "TypeTextSenseiShop",
+        DialogDepartingSenseiShop = interface.boxDeparture(nil, LINGERS),
       } },
     },
   }

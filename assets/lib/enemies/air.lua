@@ -1,5 +1,6 @@
--- The aircraft that waves are made of. Each function here gives a craft: a function of a route (see routes.lua) and of
--- `enemy`, the component for its body, that returns what goes onto the object which flies that route:
+-- The aircraft that waves are made of. Each function here gives a craft: a function of a route (see routes.lua; one
+-- that is warned of also has `warned`, the time of the warning) and of `enemy`, the component for its body, that returns
+-- what goes onto the object which flies that route:
 --   contents          its children and components
 --   body, poise       what turns with the route, and how (see routes.tracks)
 --   tracks, events    of the flight, beyond the route's own
@@ -111,7 +112,7 @@ function air.fireball()
       fx.smokeTrail { dark = true, position = { 0, 3.5 }, rotation = 180, scale = 1.8, sortingLayer = "Clouds" },
     } })
     parts.append(craft.death, { { "Blaze", "active", { 0, false } } })
-    craft.events = { { route.delay, "Meteor" } }
+    craft.events = { { route.warned or route.delay, "Meteor" } } -- its whistle is the first warning
     return craft
   end
 end
@@ -193,7 +194,10 @@ function air.timeBomb(count)
     craft.death.events = parts.append({ { 0, "StopBombBroken" } }, REMOVE)
     parts.append(craft.contents, { AudioSource { clip = "sounds/bomb-broken", loop = true, volume = 0.5 } })
     detonate(craft, zero + 0.5)
-    arm(craft, { volleys = { { zero, weapons.fan(count, 360 / count) } }, sprite = "missile", speed = 11 })
+    arm(craft, {
+      volleys = { { zero, weapons.fan(count, 360 / count) } }, sprite = "missile", speed = 11,
+      onLeaving = "BombMissileLaunch",
+    })
     return explosive(craft, 5)
   end
 end
@@ -250,21 +254,23 @@ function air.sparker()
   end
 end
 
---- Looses a homing rocket from either pod in turn while it hovers.
+--- Looses a homing rocket from either pod in turn while it hovers. Its rack is its first child, so that a rocket's
+--- grandparent is the body, whose parts are all there for as long as it lives.
 function air.helicopter()
   return function(route, enemy)
     local times = beats(route, 1.5)
-    local pods = each(times, function(_, index) return weapons.missile(index % 2 == 0 and 1.55 or -1.55, -1.2) end)
+    local rockets = each(times, function(_, index) return weapons.missile(index % 2 == 0 and 1.55 or -1.55, -1.2) end)
     local craft = plain(enemy, {
       name = "Helicopter", art = "helicopter", debris = ORANGE, blast = "large", poise = 30,
       collider = BoxCollider { size = { 3.4, 3 }, offset = { 0, -0.2 }, enabled = false },
-      components = AudioSource { clip = "sounds/helicopter-moving", loop = true, volume = 0.6 },
+      components = { AudioSource { clip = "sounds/helicopter-moving", loop = true, volume = 0.6 }, LogoGlow {} },
       details = {
         name = "Rotor", position = { 0, 0.45 }, parts.sprite("rotor", { sortingOrder = 2 }), parts.spin(0.36),
       },
-      load = { name = "Launcher", LogoGlow {}, { name = "Pods", pods } },
+      guns = weapons.rack(rockets),
     })
-    craft.events = eventsAt(times, "HommingParentHelicopter", "Helicopter/Launcher")
+    craft.events = parts.append(eventsAt(times, "HommingParentHelicopter", "Helicopter"),
+      each(times, function(time) return { time, "Play", "Recoil", target = "Helicopter/Pods" } end))
     return craft
   end
 end

@@ -34,11 +34,16 @@ function weapons.fan(count, step, middle)
 end
 
 --- A gun beside a body, with a salvo for each of the `volleys` ({time, angles}), and the tracks that fire them from a
---- clip that reaches the gun's parent by `prefix`. A volley's shots leave `gap` seconds apart.
+--- clip that reaches the gun's parent by `prefix`. A volley's shots leave `gap` seconds apart, each with the event
+--- `onLeaving` if that is given.
 function weapons.battery(options)
   local name = options.bullet or "LongBullet"
-  local flight = ClipPlayer { clips = { Fly = straightFlight(name, options.muzzle or 1.6, options.speed or 10) } }
-  local bullet = { name = "AnimationHolder", flight, longBullet(name, options.sprite or "long-shot") }
+  local flight = straightFlight(name, options.muzzle or 1.6, options.speed or 10)
+  flight.events = options.onLeaving and { { 0, options.onLeaving } }
+  local bullet = {
+    name = "AnimationHolder", ClipPlayer { clips = { Fly = flight } }, options.onLeaving and LogoGlow {} or false,
+    longBullet(name, options.sprite or "long-shot"),
+  }
   local mount, tracks = { name = "Mount", options.aimed and TargetPlane {} or false }, {}
   for index, volley in ipairs(options.volleys) do
     local salvo = { name = "Salvo" .. index, active = false, LongBullets { timeBetweenSpawn = options.gap or 0 } }
@@ -66,6 +71,15 @@ local missileClips = {
   },
   Death = parts.death("Rocket", { { parts.DEATH_SECONDS, "DestroyEnemy" } }),
 }
+
+--- A rack of `rockets` that kicks back as one of them leaves (its clip "Recoil"), until the next rocket brings it home.
+function weapons.rack(rockets)
+  local recoil = {
+    { ".", "position", { 0, { 0, 0 } }, { 0.06, { 0, 0.3 }, "OutQuad" } },
+    events = { { 0.5, "HommingRocketHelicopterPosition", target = "HommingMissile" } },
+  }
+  return { name = "Pods", rockets[1] and ClipPlayer { clips = { Recoil = recoil } } or false, rockets }
+end
 
 --- A homing rocket. It turns slowly enough to be outflown, and blows up when its fuel is spent.
 function weapons.missile(x, y)

@@ -37,6 +37,11 @@ return function()
   return ui.rect {
     name = "UPDATE - Shop", anchor = "fill",
     AtlasPreload { atlases = { "icons", "skills" } },
+    -- Where the bar would be. The bar covers it, and goes away when it has nothing to offer.
+    ui.text {
+      name = "WhereToGetThem", anchor = "top", at = { 0, -400 }, size = { 640, 120 }, wrap = true, style = "heading",
+      text = "Unlock super weapons in UPGRADES, under GUNS",
+    },
     ui.panel {
       name = "SkillBar", anchor = "top", at = { 0, -400 }, size = { 712, 404 },
       SkillSlider { skillItemPrefab = cell, upgradeDefs = upgrades.withUses, contentRoot = "Cells/Content", rect = "Cells" },

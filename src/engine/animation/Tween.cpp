@@ -44,7 +44,7 @@ public:
                 run->Advance();
             } catch (const std::exception& failure) {
                 run->over = true;
-                Log::Error("a tween failed: {}", failure.what());
+                World::Current().Report(fmt::format("a tween failed: {}", failure.what()), failure);
             }
         }
         std::erase_if(runs, [](const auto& run) { return !run->IsRunning(); });

@@ -2,10 +2,11 @@
 #pragma once
 
 #include <functional>
-#include <stdexcept>
 #include <string_view>
 
 #include <fmt/core.h>
+
+#include "engine/core/StackTrace.h"
 
 namespace engine {
 
@@ -36,7 +37,7 @@ void Error(fmt::format_string<Args...> format, Args&&... args) {
 /// Gives up on the current callback. The engine logs the reason at the callback's edge and carries on.
 template <class... Args>
 [[noreturn]] void Fail(fmt::format_string<Args...> format, Args&&... args) {
-    throw std::runtime_error(fmt::vformat(format, fmt::make_format_args(args...)));
+    throw Failure(fmt::vformat(format, fmt::make_format_args(args...)));
 }
 
 } // namespace engine

@@ -1,6 +1,7 @@
 #include "engine/resources/LuaEvaluator.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <unordered_map>
 
 #include <lua.hpp>
@@ -34,6 +35,25 @@ setmetatable(_G, {
 })
 )";
 
+// A file may take this many of Lua's steps, with the libraries that it is the first to require. The largest takes
+// 1.4 million, and 100 million take half a second.
+constexpr int MostMillionSteps = 100;
+constexpr int StepsPerHook = 10'000;
+
+/// Counts the steps that are left to an evaluation, in the state's own spare room.
+std::intptr_t& HooksLeft(lua_State* lua) {
+    return *static_cast<std::intptr_t*>(lua_getextraspace(lua));
+}
+
+/// Gives up on a file that has run for too long, naming the line that it was on.
+void CountSteps(lua_State* lua, lua_Debug* where) {
+    if (--HooksLeft(lua) >= 0) return;
+    lua_getinfo(lua, "Sl", where);
+    lua_pushfstring(lua, "%s:%d: does not finish: it has run for %d million steps", where->short_src,
+                    where->currentline, MostMillionSteps);
+    lua_error(lua);
+}
+
 void Compile(lua_State* lua, std::string_view source, const std::string& name) {
     if (luaL_loadbufferx(lua, source.data(), source.size(), ("=" + name).c_str(), "t") != LUA_OK) {
         Fail("{}", lua_tostring(lua, -1));
@@ -41,6 +61,7 @@ void Compile(lua_State* lua, std::string_view source, const std::string& name) {
 }
 
 void Call(lua_State* lua, int arguments) {
+    HooksLeft(lua) = std::intptr_t{MostMillionSteps} * 1'000'000 / StepsPerHook;
     if (lua_pcall(lua, arguments, 1, 0) != LUA_OK) Fail("{}", luaL_tolstring(lua, -1, nullptr));
 }
 
@@ -51,7 +72,8 @@ int LoadLibrary(lua_State* lua) {
         Compile(lua, ReadFile(PathInside(lua_tostring(lua, lua_upvalueindex(1)), name + ".lua")),
                 "lib/" + name + ".lua");
     } catch (const std::exception& failure) {
-        return luaL_error(lua, "%s", failure.what());
+        lua_pushstring(lua, failure.what()); // which names the library, where a position would name the prelude
+        return lua_error(lua);
     }
     return 1;
 }
@@ -113,6 +135,7 @@ private:
 
 LuaEvaluator::LuaEvaluator(const std::string& libraryFolder) : state(luaL_newstate(), lua_close) {
     lua_State* lua = state.get();
+    lua_sethook(lua, CountSteps, LUA_MASKCOUNT, StepsPerHook);
     luaL_requiref(lua, LUA_GNAME, luaopen_base, 1);
     luaL_requiref(lua, LUA_MATHLIBNAME, luaopen_math, 1);
     luaL_requiref(lua, LUA_STRLIBNAME, luaopen_string, 1);

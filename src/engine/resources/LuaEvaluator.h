@@ -10,14 +10,15 @@ struct lua_State;
 
 namespace engine {
 
-/// Runs content files as pure data: they reach no file but the library, and nothing of the system.
+/// Runs content files as pure data: they reach no file but the library and nothing of the system, and must finish.
 /// Each registered component is a function that marks its table with the key "@type".
 class LuaEvaluator {
 public:
     /// `require "ui"` gives what `<libraryFolder>/ui.lua` returns.
     explicit LuaEvaluator(const std::string& libraryFolder);
 
-    /// What the source returns. Throws on a mistake, with `name` and the line.
+    /// What the source returns. Throws on a mistake, with `name` and the line, and on a source that runs on for long
+    /// after any real content would have finished.
     Value Evaluate(std::string_view source, const std::string& name);
 
 private:

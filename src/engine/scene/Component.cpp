@@ -2,6 +2,7 @@
 
 #include "engine/scene/Hierarchy.h"
 #include "engine/scene/TypeInfo.h"
+#include "engine/scene/World.h"
 
 namespace engine {
 
@@ -43,7 +44,8 @@ void Component::Finish() {
 }
 
 void Component::Report(const std::exception& failure) const {
-    Log::Error("{} on \"{}\": {}", componentType->name, object ? object->Path() : "a destroyed object", failure.what());
+    const std::string where = object ? object->Path() : "a destroyed object";
+    World::Current().Report(fmt::format("{} on \"{}\": {}", componentType->name, where, failure.what()), failure);
 }
 
 } // namespace engine

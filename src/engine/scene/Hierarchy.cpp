@@ -102,7 +102,7 @@ void Hierarchy::Open(const std::string& name, bool replace) {
     try {
         built = Content::Current().BuildScene(name);
     } catch (const std::exception& mistake) {
-        Log::Error("{}", mistake.what());
+        World::Current().EndWith(mistake.what()); // behind its door, the game would wait for it forever
         return;
     }
     if (replace) {

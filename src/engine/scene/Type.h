@@ -61,6 +61,8 @@ struct Type {
     std::unique_ptr<Component> (*create)() = nullptr;
     std::vector<std::unique_ptr<const Field>> fields;
     std::vector<Operation> operations;
+    /// Each gives the templates that a component loads by paths of the code's making, for the content check.
+    std::vector<std::function<std::vector<std::string>(const Component&)>> namedTemplates;
 };
 
 std::string QualifiedName(const std::type_info& type);

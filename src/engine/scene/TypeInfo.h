@@ -216,6 +216,15 @@ public:
         type.operations.push_back({std::string(name), std::move(call), Signature::ArgumentReader()});
     }
 
+    /// Templates that the class loads by paths of its own making rather than by references in content, so that the
+    /// content check loads them too. `list` is given a component whose fields are read, before it is created.
+    template <class List>
+    void Templates(List list) {
+        type.namedTemplates.emplace_back([list](const Component& component) -> std::vector<std::string> {
+            return std::invoke(list, static_cast<const T&>(component));
+        });
+    }
+
     /// Class-wide variables, which get their initial values back whenever the application is launched anew.
     template <class... Variables>
     void Static(Variables&... variables) {

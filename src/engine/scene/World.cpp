@@ -81,10 +81,23 @@ void World::RunPhase(Phase phase) {
         try {
             systems[i]->Step(phase);
         } catch (const std::exception& failure) {
-            Log::Error("{}", failure.what());
+            Report(failure.what(), failure);
         }
     }
     Use<Scheduler>().RunFirstUpdates();
+}
+
+void World::Report(std::string_view line, const std::exception& failure) {
+    if (launching && dynamic_cast<const ContentMistake*>(&failure)) {
+        EndWith(line);
+    } else {
+        Log::Error("{}", line);
+    }
+}
+
+void World::EndWith(std::string_view reason) {
+    ended = true;
+    Log::Error("{}", reason);
 }
 
 void World::SetFocus(bool value) {

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <exception>
 #include <memory>
+#include <string_view>
 #include <type_traits>
 #include <vector>
 
@@ -41,6 +43,16 @@ public:
     void Quit();
     void ReleaseUnusedAssets();
 
+    /// Logs the line of a failure caught at a callback's edge. A content mistake while the game is launching leaves
+    /// the player nothing to do, so it also ends the run.
+    void Report(std::string_view line, const std::exception& failure);
+    /// The game calls this once the player has a screen to act on; from then on a content mistake spoils only the
+    /// callback that met it.
+    void FinishLaunch() { launching = false; }
+    /// Logs the reason and ends the run: the host stops stepping at the end of the frame, and exits with a failure.
+    void EndWith(std::string_view reason);
+    bool Ended() const { return ended; }
+
     /// This world's one `T`, made on first use. If it is a System it is stepped from then on.
     template <class T>
     T& Use() {
@@ -68,6 +80,8 @@ private:
     std::vector<std::shared_ptr<void>> owned; ///< in the order made
     std::vector<System*> systems;
     bool focused = true;
+    bool launching = true;
+    bool ended = false;
 };
 
 } // namespace engine

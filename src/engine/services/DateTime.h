@@ -52,6 +52,9 @@ public:
     virtual ~Clock() = default;
     virtual DateTime Utc() const = 0;
     virtual DateTime Local() const = 0;
+    /// Seconds from an arbitrary start, on a clock that runs on while the device sleeps and that setting the date and
+    /// time does not move.
+    virtual double Uptime() const = 0;
 };
 
 } // namespace engine

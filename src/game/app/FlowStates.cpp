@@ -10,7 +10,7 @@ void Base::InitState::OnEnter() {
 }
 
 void MainMenuState::OnEnter() {
-    _view = GameFlow::ShowUI<MainMenuView>("MainMenuView", false);
+    _view = GameFlow::ShowUI<MainMenuView>(false);
     _view->Init();
     _view->OnPlay = [this] { GameFlow::RequestStateChange(this, GamePlayPayload()); };
     GameFlow::_instance->MainMenuManager = _view->MainMenuManager();
@@ -22,7 +22,7 @@ void MainMenuState::OnExit() {
 }
 
 void GamePlayState::OnEnter() {
-    _view = GameFlow::ShowUI<GamePlay::GamePlayView>("GamePlayView", false);
+    _view = GameFlow::ShowUI<GamePlay::GamePlayView>(false);
     _controller = _view->object->Require<GamePlay::GamePlayController>();
     _controller->OnWin = _controller->OnLose = [this] { OnEndGame(); };
 }
@@ -36,7 +36,7 @@ void GamePlayState::OnEndGame() {
 }
 
 void LoadingState::OnEnter() {
-    _loadingScreen = GameFlow::ShowUI<LoadingScreenView>("LoadingScreenView", false);
+    _loadingScreen = GameFlow::ShowUI<LoadingScreenView>(false);
     _loadingScreen->OnComplete = [this] { GameFlow::RequestStateChange(this, MainMenuPayload()); };
     _loadingScreen->StartRoutine(_loadingScreen->Loading());
 }

@@ -27,9 +27,9 @@ public:
     static void SceneTransition(std::function<void()> onSceneOutFinished);
 
     template <class T>
-    static Handle<T> ShowUI(const std::string& uiPath, bool overlay) {
+    static Handle<T> ShowUI(bool overlay) {
         using Common::UI::UIManager;
-        return UIManager::Instance()->ShowUIOnTop<T>(uiPath, overlay, UIManager::UI_LAYER_NORMAL);
+        return UIManager::Instance()->ShowScreen<T>(overlay, UIManager::UI_LAYER_NORMAL);
     }
 
     void EnterGameplay() {}

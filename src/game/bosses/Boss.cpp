@@ -29,6 +29,8 @@ void Boss::Describe(TypeInfo<Boss>& type) {
     type.Operation("SummonBoss", &Boss::SummonBoss);
     type.Operation("HideBossText", &Boss::HideBossText);
     type.Operation("ShowBoss", &Boss::ShowBoss);
+    type.Operation("AdjustCameraSpeedForBoss", &Boss::AdjustCameraSpeedForBoss);
+    type.Operation("TurnOffDamageSprite", &Boss::TurnOffDamageSprite);
     type.Operation("StartLoadNewStage", &Boss::StartLoadNewStage);
 }
 

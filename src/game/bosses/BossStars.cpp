@@ -17,6 +17,7 @@ void BossStars::Describe(TypeInfo<BossStars>& type) {
     type.Operation("GenerateCoinsOnLaserDestroyed", &BossStars::GenerateCoinsOnLaserDestroyed);
     type.Operation("GenerateCoinsOnTankMainGunDestroyed", &BossStars::GenerateCoinsOnTankMainGunDestroyed);
     type.Operation("GenerateCoinsOnBossDestroyed", &BossStars::GenerateCoinsOnBossDestroyed);
+    type.Templates([](const BossStars&) { return std::vector{std::string(StarTemplate)}; });
 }
 
 Routine BossStars::GenerateCoinsWithDelay(int min, int max) {

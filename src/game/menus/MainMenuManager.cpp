@@ -92,13 +92,13 @@ void MainMenuManager::CloseEnergyCharge() const {
 }
 
 void MainMenuManager::ShowPlayerInputUI() const {
-    const auto popup = UIManager::Instance()->ShowUIOnTop<PlayerNameInputUI>("PlayerNameInputUI", 0);
+    const auto popup = UIManager::Instance()->ShowScreen<PlayerNameInputUI>(0);
     popup->OnClickConfirm = [label = currentName](const std::string& name) { PilotName::Show(*label, name); };
     popup->OnEditClick();
 }
 
 void MainMenuManager::ShowSettingsUI() {
-    UIManager::Instance()->ShowUIOnTop<SettingsUI>("SettingsUI", 0)->Open();
+    UIManager::Instance()->ShowScreen<SettingsUI>(0)->Open();
 }
 
 Routine MainMenuManager::ReplayTutorial() const {

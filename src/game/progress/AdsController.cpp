@@ -4,6 +4,7 @@ const Registered<AdsController> registered;
 
 void AdsController::Describe(TypeInfo<AdsController>& type) {
     type.Field("providerTemplate", &AdsController::providerTemplate);
+    type.Templates([](const AdsController& self) { return std::vector{self.providerTemplate}; });
 }
 
 void AdsController::OnCreate() {

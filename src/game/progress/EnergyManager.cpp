@@ -1,5 +1,6 @@
 #include "game/progress/EnergyManager.h"
 
+#include "engine/services/DeviceServices.h"
 #include "game/audio/SoundManager.h"
 #include "game/progress/AdsController.h"
 #include "game/progress/EnergyText.h"
@@ -29,26 +30,31 @@ void EnergyManager::OnCreate() {
     AbstractSingleton::OnCreate();
     if (Instance().Get() != this) return; // a spare copy must not save over the real one
     object->KeepAcrossScenes();
-    lastUpdateTime = DateTime::Now();
+    countedUptime = Service<Clock>().Uptime();
     if (Store::Has(EnergyKey)) Load();
     StartRoutine(RefillClock());
 }
 
 void EnergyManager::Load() {
-    if (const auto saved = ReadStoredDate(LastUpdateKey); saved && saved->ticks != 0) lastUpdateTime = *saved;
+    const DateTime now = DateTime::Now();
+    const std::optional<DateTime> saved = ReadStoredDate(LastUpdateKey);
+    const DateTime lastUpdate = saved && saved->ticks != 0 ? *saved : now;
+    const std::int64_t elapsed = std::max<std::int64_t>(now.ticks - lastUpdate.ticks, 0) / DateTime::TicksPerSecond;
+    Log::Info("{}  |||", elapsed);
     currentEnergy = Store::GetIntWithin(EnergyKey, 0, MaxEnergy, MaxEnergy);
     startApplicationTime = Store::GetIntWithin(CounterKey, 0, RefillSeconds);
-    CatchUp();
+    Count(elapsed);
     SaveEnergyData();
 }
 
 void EnergyManager::CatchUp() {
-    const DateTime now = DateTime::Now();
-    const std::int64_t elapsed = std::max<std::int64_t>(now.ticks - lastUpdateTime.ticks, 0) / DateTime::TicksPerSecond;
-    Log::Info("{}  |||", elapsed);
-    lastUpdateTime = now;
+    const auto slept = static_cast<std::int64_t>(std::max(Service<Clock>().Uptime() - countedUptime, 0.0));
+    countedUptime += static_cast<double>(slept);
+    Count(slept);
+}
 
-    const std::int64_t counted = startApplicationTime + elapsed;
+void EnergyManager::Count(std::int64_t seconds) {
+    const std::int64_t counted = startApplicationTime + seconds;
     const std::int64_t earned = counted / RefillSeconds * energyRecoveryRate;
     startApplicationTime = static_cast<int>(counted % RefillSeconds);
     SetCurrentEnergy(static_cast<int>(std::min<std::int64_t>(currentEnergy + earned, MaxEnergy)));
@@ -57,7 +63,7 @@ void EnergyManager::CatchUp() {
 Routine EnergyManager::RefillClock() {
     for (;;) {
         co_await RealSeconds(1);
-        if (DateTime::Now().SecondsSince(lastUpdateTime) > LongestStepSeconds) {
+        if (Service<Clock>().Uptime() - countedUptime > LongestStepSeconds) {
             CatchUp();
             SaveEnergyData();
         } else {
@@ -67,6 +73,7 @@ Routine EnergyManager::RefillClock() {
 }
 
 void EnergyManager::CountSecond() {
+    countedUptime = Service<Clock>().Uptime();
     if (++startApplicationTime > RefillSeconds) {
         startApplicationTime = 0;
         SetCurrentEnergy(currentEnergy + energyRecoveryRate);
@@ -74,8 +81,7 @@ void EnergyManager::CountSecond() {
     } else {
         UpdateCountDownTexts(static_cast<float>(RefillSeconds - startApplicationTime));
     }
-    lastUpdateTime = DateTime::Now();
-    WriteStoredDate(LastUpdateKey, lastUpdateTime);
+    WriteStoredDate(LastUpdateKey, DateTime::Now());
 }
 
 void EnergyManager::SetCurrentEnergy(int value) {
@@ -103,9 +109,8 @@ void EnergyManager::Charge() {
 }
 
 void EnergyManager::SaveEnergyData() {
-    lastUpdateTime = DateTime::Now();
     Store::SetInt(EnergyKey, currentEnergy);
-    WriteStoredDate(LastUpdateKey, lastUpdateTime);
+    WriteStoredDate(LastUpdateKey, DateTime::Now());
     Store::SetInt(CounterKey, startApplicationTime);
 }
 

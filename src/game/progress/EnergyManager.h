@@ -1,9 +1,9 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/animation/Animator.h"
-#include "engine/services/DateTime.h"
 #include "game/core/Singletons.h"
 
 class EnergyText;
@@ -40,9 +40,12 @@ private:
     static constexpr int energyRecoveryRate = 20; // an hour
 
     void OnCreate() override;
+    /// Counts the time away since the last save, by the date and time.
     void Load();
-    /// Counts the time since `lastUpdateTime`, for which the refill clock stood still.
+    /// Counts the time for which the refill clock stood still because the device slept, by the uptime clock, which
+    /// setting the date and time does not move.
     void CatchUp();
+    void Count(std::int64_t seconds);
     Routine RefillClock();
     void CountSecond();
 
@@ -50,5 +53,5 @@ private:
     int startApplicationTime = 0; // seconds into the refill hour
     std::vector<Handle<EnergyText>> energyTexts;
     Handle<Animator> animator;
-    DateTime lastUpdateTime; // time has been counted up to here
+    double countedUptime = 0; // the uptime clock's seconds, counted up to here
 };

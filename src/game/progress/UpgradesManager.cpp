@@ -68,7 +68,7 @@ void UpgradesManager::SelectBullet(const UpgradeDefinition& upgradeDef) {
 }
 
 void UpgradesManager::ShowUpgradesUI() {
-    _upgradesUI = Common::UI::UIManager::Instance()->ShowUIOnTop<UpgradesUI>("UpgradesUI", 0);
+    _upgradesUI = Common::UI::UIManager::Instance()->ShowScreen<UpgradesUI>(0);
     _upgradesUI->Init(upgradeDefinitions);
     UpdateAvailableUpgrade();
 }

@@ -1,7 +1,6 @@
 #include "platform/desktop/DesktopHost.h"
 
 #include <chrono>
-#include <csignal>
 #include <cstdlib>
 #include <random>
 
@@ -12,6 +11,7 @@
 #include "platform/BuildInfo.h"
 #include "platform/desktop/CrashFile.h"
 #include "platform/desktop/DesktopServices.h"
+#include "platform/desktop/EndSignal.h"
 #include "platform/desktop/FramePacer.h"
 #include "platform/desktop/GameWindow.h"
 #include "platform/desktop/LaunchTime.h"
@@ -25,22 +25,17 @@ namespace {
 
 constexpr std::chrono::milliseconds SpareForLetters{2}; // a frame's
 
-volatile std::sig_atomic_t askedToEnd = 0;
+constexpr unsigned SecondsToEnd = 3; // after a signal, for a game that is busy elsewhere than in its frames
 
-void AskToEnd(int /*signal*/) {
-    askedToEnd = 1;
-}
-
-/// Returns false when the first scene has a mistake, which has then been logged.
+/// Returns false when a content mistake has ended the run, which has then been logged.
 bool Play(engine::Platform& host, GameWindow& window) {
     engine::World world(host, std::random_device()());
     world.Use<engine::RenderSystem>();
     engine::Scenes::Load(0);
     world.Step(0); // the scene opens as this frame ends, so there is nothing to show yet
-    if (engine::Scenes::ActiveName().empty()) return false;
 
     FramePacer pacer;
-    for (float seconds = 0; askedToEnd == 0 && window.PumpEvents(world);) {
+    for (float seconds = 0; !EndSignal::Asked() && !world.Ended() && window.PumpEvents(world);) {
         world.Step(seconds);
         window.Present();
         if (seconds == 0)
@@ -50,14 +45,13 @@ bool Play(engine::Platform& host, GameWindow& window) {
         seconds = pacer.WaitForFrame(world.targetFrameRate);
     }
     world.Quit();
-    return true;
+    return !world.Ended();
 }
 
 } // namespace
 
 int RunOnDesktop(const Options& options) {
-    std::signal(SIGINT, AskToEnd);
-    std::signal(SIGTERM, AskToEnd);
+    EndSignal::Install(SecondsToEnd);
     const LogFile log(options.dataFolder);
     try {
         engine::Platform host;

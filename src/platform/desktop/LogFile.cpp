@@ -10,10 +10,12 @@ namespace {
 
 using engine::Log::Level;
 
-/// With a folder that cannot be written the logger has no file. The store tells the player about the folder.
+/// With a folder that cannot be written the logger has no file, and with a full disk it loses lines without a word. The
+/// store tells the player about either.
 std::shared_ptr<spdlog::logger> OpenLogger(const std::string& folder) {
     constexpr std::size_t largestFile = std::size_t{1} << 20;
     auto logger = std::make_shared<spdlog::logger>("quillo");
+    logger->set_error_handler([](const std::string&) {});
     try {
         logger->sinks().push_back(
             std::make_shared<spdlog::sinks::rotating_file_sink_mt>(folder + "/quillo.log", largestFile, 1));

@@ -1,6 +1,8 @@
 #include "platform/desktop/NotificationFile.h"
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 
 namespace platform {
@@ -21,7 +23,9 @@ void NotificationFile::Replace(int id, const std::string& line) const {
     }
     draft << line;
     draft.close();
-    if (!draft || std::rename(draftPath.c_str(), path.c_str()) != 0) engine::Log::Warning("{} cannot be written", path);
+    if (draft && std::rename(draftPath.c_str(), path.c_str()) == 0) return;
+    engine::Log::Warning("{} cannot be written: {}", path, std::strerror(errno));
+    std::remove(draftPath.c_str());
 }
 
 } // namespace platform

@@ -1,8 +1,5 @@
 #include "platform/desktop/SdlMixer.h"
 
-#include <algorithm>
-#include <cmath>
-
 #include <SDL.h>
 #include <SDL_mixer.h>
 #include <fcntl.h>
@@ -16,16 +13,10 @@
 namespace platform {
 namespace {
 
-constexpr int sampleRate = 44100;
-constexpr int stereo = 2;
 constexpr int bufferFrames = 1024; // 23 ms
 constexpr std::size_t wavHeaderSize = 44;
 constexpr std::size_t longSound = 1 << 20; // bytes
 constexpr Uint32 releaseInterval = 1000;   // milliseconds
-
-int MixVolume(float volume) {
-    return static_cast<int>(std::lround(volume * MIX_MAX_VOLUME));
-}
 
 /// Keeps the terminal quiet while it lives: the system's sound libraries print a page when they find no device.
 class MutedErrorStream {
@@ -52,29 +43,24 @@ private:
 struct SdlMixer::Library {
     SharedLibrary file{"libSDL2_mixer-2.0.so.0"};
     decltype(&Mix_OpenAudioDevice) openAudioDevice = file.Find<decltype(Mix_OpenAudioDevice)>("Mix_OpenAudioDevice");
-    decltype(&Mix_AllocateChannels) allocateChannels =
-        file.Find<decltype(Mix_AllocateChannels)>("Mix_AllocateChannels");
     decltype(&Mix_CloseAudio) closeAudio = file.Find<decltype(Mix_CloseAudio)>("Mix_CloseAudio");
-    decltype(&Mix_GroupAvailable) groupAvailable = file.Find<decltype(Mix_GroupAvailable)>("Mix_GroupAvailable");
-    decltype(&Mix_Volume) volume = file.Find<decltype(Mix_Volume)>("Mix_Volume");
-    decltype(&Mix_PlayChannelTimed) playChannel = file.Find<decltype(Mix_PlayChannelTimed)>("Mix_PlayChannelTimed");
-    decltype(&Mix_HaltChannel) haltChannel = file.Find<decltype(Mix_HaltChannel)>("Mix_HaltChannel");
+    decltype(&Mix_HookMusic) hookMusic = file.Find<decltype(Mix_HookMusic)>("Mix_HookMusic");
 };
 
 class SdlMixer::Sound {
 public:
     explicit Sound(const std::string& path) : file(path) {
         if (file.Bytes().size() <= wavHeaderSize) engine::Fail("{} holds no sound", path);
-        const std::span samples = file.Bytes().subspan(wavHeaderSize);
-        chunk = {0, samples.data(), static_cast<Uint32>(samples.size()), MIX_MAX_VOLUME};
     }
 
-    Mix_Chunk* Chunk() { return &chunk; }
+    std::span<const std::int16_t> Samples() const {
+        const std::span bytes = file.Bytes().subspan(wavHeaderSize);
+        return {reinterpret_cast<const std::int16_t*>(bytes.data()), bytes.size() / sizeof(std::int16_t)};
+    }
     const MappedFile& File() const { return file; }
 
 private:
     MappedFile file;
-    Mix_Chunk chunk{};
 };
 
 SdlMixer::SdlMixer() : loading(std::async(std::launch::async, [] { return std::make_unique<Library>(); })) {}
@@ -96,14 +82,20 @@ SdlMixer::Device SdlMixer::OpenDevice() {
     const MutedErrorStream muted;
     const bool started = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
     // No change of format is allowed, so SDL converts the finished mix if the device needs that.
-    if (started && mix->openAudioDevice(sampleRate, AUDIO_S16LSB, stereo, bufferFrames, nullptr, 0) == 0) {
-        mix->allocateChannels(ChannelCount);
+    if (started && mix->openAudioDevice(MixBus::rate, AUDIO_S16LSB, MixBus::channels, bufferFrames, nullptr, 0) == 0) {
+        mix->hookMusic(Fill, this);
         SDL_InitSubSystem(SDL_INIT_TIMER);
         return Device::Open;
     }
     engine::Log::Info("No sound device, so the game runs silent ({})", SDL_GetError());
     if (started) SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return Device::Missing;
+}
+
+void SdlMixer::Fill(void* mixer, std::uint8_t* stream, int bytes) {
+    auto& self = *static_cast<SdlMixer*>(mixer);
+    const std::scoped_lock lock(self.mixing);
+    self.bus.Render({reinterpret_cast<std::int16_t*>(stream), static_cast<std::size_t>(bytes) / sizeof(std::int16_t)});
 }
 
 std::uint32_t SdlMixer::ReleasePlayed(std::uint32_t interval, void* mixer) {
@@ -126,32 +118,26 @@ SdlMixer::Sound* SdlMixer::Load(const std::string& file) {
     return entry->second.get();
 }
 
-std::optional<int> SdlMixer::ChannelOf(Voice voice) const {
-    const auto found = std::ranges::find(voices, voice);
-    if (voice == NoVoice || found == voices.end()) return std::nullopt;
-    return static_cast<int>(found - voices.begin());
-}
-
 SdlMixer::Voice SdlMixer::Play(const engine::AudioClip& clip, float volume, bool loop) {
     if (device == Device::Untried) {
         device = OpenDevice();
         if (device == Device::Open) releaser = SDL_AddTimer(releaseInterval, ReleasePlayed, this);
     }
     if (device == Device::Missing) return NoVoice;
-    Sound* sound = Load(clip.file);
-    const int channel = mix->groupAvailable(-1);
-    if (!sound || channel < 0) return NoVoice;
-    mix->volume(channel, MixVolume(volume));
-    mix->playChannel(channel, sound->Chunk(), loop ? -1 : 0, -1);
-    return voices[channel] = ++lastVoice;
+    const Sound* sound = Load(clip.file);
+    if (!sound) return NoVoice;
+    const std::scoped_lock lock(mixing);
+    return bus.Play(sound->Samples(), volume, loop);
 }
 
 void SdlMixer::SetVolume(Voice voice, float volume) {
-    if (const auto channel = ChannelOf(voice)) mix->volume(*channel, MixVolume(volume));
+    const std::scoped_lock lock(mixing);
+    bus.SetVolume(voice, volume);
 }
 
 void SdlMixer::Stop(Voice voice) {
-    if (const auto channel = ChannelOf(voice)) mix->haltChannel(*channel);
+    const std::scoped_lock lock(mixing);
+    bus.Stop(voice);
 }
 
 } // namespace platform

@@ -25,6 +25,10 @@ public:
     using Statement = std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)>;
 
     explicit Database(const std::string& path) : path(path) {
+        // SQLite would open a folder or a pipe as well, and wait on a pipe for ever.
+        if (std::error_code error; fs::exists(path, error) && !fs::is_regular_file(path, error)) {
+            throw Damage(path + ": it is not a file");
+        }
         sqlite3* opened = nullptr;
         const int result = sqlite3_open(path.c_str(), &opened);
         handle.reset(opened);
@@ -47,7 +51,8 @@ private:
     int Check(int result) const {
         if (result == SQLITE_OK || result == SQLITE_ROW || result == SQLITE_DONE) return result;
         const std::string reason = fmt::format("{}: {}", path, sqlite3_errmsg(handle.get()));
-        if (result == SQLITE_CORRUPT || result == SQLITE_NOTADB || result == SQLITE_ERROR) throw Damage(reason);
+        if (result == SQLITE_CORRUPT || result == SQLITE_NOTADB || result == SQLITE_ERROR || result == SQLITE_CANTOPEN)
+            throw Damage(reason);
         throw std::runtime_error(reason);
     }
 
@@ -110,7 +115,7 @@ void WriteSafely(const std::string& path, const Entries& entries) {
     fs::rename(draft, path);
 }
 
-/// Nothing when the file is missing, or damaged and now set aside.
+/// Nothing when the file is missing, or damaged and now set aside. Throws when it can be neither read nor set aside.
 std::optional<Entries> ReadOrSetAside(const std::string& path) {
     if (!fs::exists(path)) return std::nullopt;
     try {
@@ -130,20 +135,24 @@ SqliteStoreFile::SqliteStoreFile(const std::string& folder)
     : folder(folder), savePath(folder + "/save.db"), backupPath(folder + "/save.backup.db") {}
 
 Entries SqliteStoreFile::Load() {
+    const auto backup = ReadCopy(backupPath);
+    if (auto save = ReadCopy(savePath)) return *save;
+    if (backup) Log::Warning("Starting from the last good copy, {}", backupPath);
+    return backup.value_or(Entries());
+}
+
+std::optional<Entries> SqliteStoreFile::ReadCopy(const std::string& path) {
     try {
-        const auto backup = ReadOrSetAside(backupPath);
-        if (auto save = ReadOrSetAside(savePath)) return *save;
-        if (backup) Log::Warning("Starting from the last good copy, {}", backupPath);
-        return backup.value_or(Entries());
+        return ReadOrSetAside(path);
     } catch (const std::exception& failure) {
-        unreadable = true;
+        unreadable = path;
         Log::Error("The save cannot be read, so progress will not be kept: {}", failure.what());
-        return {};
+        return std::nullopt;
     }
 }
 
 void SqliteStoreFile::Save(const Entries& entries) {
-    if (unreadable) engine::Fail("{} could not be read and is left as it is", savePath);
+    if (!unreadable.empty()) engine::Fail("{} could not be read, so both copies are left as they are", unreadable);
     fs::create_directories(folder);
     WriteSafely(savePath, entries);
     WriteSafely(backupPath, entries);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "engine/services/Store.h"
@@ -7,7 +8,8 @@
 namespace platform {
 
 /// The store as "save.db" in the player's folder, with "save.backup.db" as the last good copy. Each save is one durable
-/// transaction. A damaged file is set aside under another name, never overwritten.
+/// transaction. A damaged file, or anything else that stands in a copy's place, is set aside under another name, never
+/// overwritten, and the other copy is used.
 class SqliteStoreFile final : public engine::StoreFile {
 public:
     explicit SqliteStoreFile(const std::string& folder);
@@ -16,8 +18,12 @@ public:
     void Save(const Entries& entries) override;
 
 private:
+    /// What one copy holds: nothing when it is missing or was set aside, or when it can be neither read nor set aside,
+    /// which leaves both copies as they are from then on.
+    std::optional<Entries> ReadCopy(const std::string& path);
+
     std::string folder, savePath, backupPath;
-    bool unreadable = false; ///< a save is there that could be neither read nor set aside, so it must be left alone
+    std::string unreadable; ///< a copy that could be neither read nor set aside, so both must be left alone
 };
 
 } // namespace platform

@@ -20,4 +20,11 @@ DateTime SystemClock::Local() const {
     return Utc().AddSeconds(static_cast<double>(local.tm_gmtoff));
 }
 
+// The boot clock, unlike the monotonic one, goes on counting while the computer is suspended.
+double SystemClock::Uptime() const {
+    timespec now{};
+    clock_gettime(CLOCK_BOOTTIME, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
+}
+
 } // namespace platform

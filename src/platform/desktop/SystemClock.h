@@ -9,6 +9,7 @@ class SystemClock final : public engine::Clock {
 public:
     engine::DateTime Utc() const override;
     engine::DateTime Local() const override;
+    double Uptime() const override;
 };
 
 } // namespace platform

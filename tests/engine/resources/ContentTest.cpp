@@ -62,7 +62,11 @@ TEST_F(SmallContent, AMistakeNamesItsFileItsObjectAndWhatWasExpected) {
         {R"(io.open("x"))", "no component or global is named io"},
         {R"(require "/etc/passwd")", "leaves its folder"},
         {R"(})", "line:1:"},
+        {R"(Probe { other = "res:Gone/Away" })", "resources/Gone/Away.lua: there is no such file"},
+        {R"((function() while true do end end)())", "line:1: does not finish"},
+        {R"(require "spin")", "lib/spin.lua:2: does not finish"},
     };
+    assets.Write("lib/spin.lua", "local turns = 0\nrepeat turns = turns + 1 until false");
     for (const auto& [item, expected] : cases) {
         assets.Write("resources/Bad.lua", fmt::format(R"(return {{ name = "x", {{ name = "y", {} }} }})", item));
         game.Relaunch();
@@ -71,6 +75,36 @@ TEST_F(SmallContent, AMistakeNamesItsFileItsObjectAndWhatWasExpected) {
         EXPECT_TRUE(mistakes[0].starts_with("resources/Bad.lua: ")) << mistakes[0];
         EXPECT_NE(mistakes[0].find(expected), std::string::npos) << mistakes[0];
     }
+}
+
+TEST_F(SmallContent, AContentMistakeEndsTheRunAtLaunchButInPlayOnlyASceneThatCannotOpenDoes) {
+    const auto failOnce = [](auto fail) {
+        return [fail, tries = 1]() mutable {
+            if (tries-- > 0) fail();
+        };
+    };
+    const auto loadMissing = failOnce([] { Resources::Load("Gone"); });
+    SpawnProbe()->onUpdate = failOnce([] { Fail("a fault of the code"); });
+    game.Step();
+    ExpectError("a fault of the code");
+    EXPECT_FALSE(World::Current().Ended());
+    SpawnProbe()->onUpdate = loadMissing;
+    game.Step();
+    ExpectError(R"(Probe on "p": resources/Gone.lua: there is no such file)");
+    EXPECT_TRUE(World::Current().Ended());
+
+    game.Relaunch();
+    World::Current().FinishLaunch();
+    SpawnProbe()->onUpdate = loadMissing;
+    game.Step();
+    ExpectError("resources/Gone.lua");
+    EXPECT_FALSE(World::Current().Ended()) << "in play, a mistake spoils only its callback";
+
+    assets.Write("scenes/Two.lua", "return { { name = 1 } }");
+    Scenes::Load("Two");
+    game.Step();
+    ExpectError("scenes/Two.lua: ");
+    EXPECT_TRUE(World::Current().Ended());
 }
 
 TEST_F(SmallContent, AFileCanHoldAFolderOfTemplates) {

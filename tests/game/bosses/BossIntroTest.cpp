@@ -56,13 +56,15 @@ TEST_F(BossIntroTest, ALateStageDrawsOneOfTheNineWithHisOwnLine) {
     EXPECT_TRUE(TextOf("QuilloMessageText").starts_with("Galdrim: Less talking, more fighting!"));
 }
 
-TEST_F(BossIntroTest, TheTutorialsFlagsHoldBackTheAnswerAndTheBoss) {
-    for (const bool speaks : {false, true}) {
+TEST_F(BossIntroTest, TheTutorialsFlagsHoldBackTheAnswerAndTheBossEachOnItsOwn) {
+    for (const auto& [speaks, summons] : {std::pair{false, false}, {false, true}, {true, false}, {true, true}}) {
+        SCOPED_TRACE(fmt::format("speaks {}, summons {}", speaks, summons));
         boss = harness::ReachBossIntro(game, Plane, 1);
         DialogQuillo::quilloCanSpeak = speaks;
-        DialogQuillo::noTutorial = false;
+        DialogQuillo::noTutorial = summons;
         EXPECT_EQ(game.RunUntil([] { return Shows("QuilloMessageText"); }, 10), speaks);
-        EXPECT_FALSE(game.RunUntil([&] { return boss->object->IsActive(); }, 8));
+        EXPECT_EQ(game.RunUntil([&] { return boss->object->IsActive(); }, 8), summons);
+        EXPECT_TRUE(Shows("BossHealthBar"));
     }
 }
 

@@ -38,4 +38,24 @@ TEST_F(SimpleBossTest, IsAnnouncedTakesEightyHitsAndDiesOnTheNext) {
     EXPECT_NEAR(TimeUntil([&] { return !simple; }), 5, 0.15);
 }
 
+// Clip events reach it the same way.
+TEST_F(SimpleBossTest, EasesTheScrollAndPutsOutTheHitWhenAskedByName) {
+    harness::OpenStage(game, 1, "SimpleBoss");
+    const Handle<Object> simple = Scenes::At("Main Camera/Boss");
+    simple->SetActive(true);
+    const Handle<Renderer> hit = simple->At("BossHit")->Require<Renderer>();
+    hit->enabled = true;
+    GameManager::Instance()->speed = 3;
+
+    ASSERT_TRUE(simple->Send("TurnOffDamageSprite"));
+    ASSERT_TRUE(simple->Send("AdjustCameraSpeedForBoss"));
+    game.Run(0.1f);
+    EXPECT_TRUE(hit->enabled);
+    EXPECT_GT(GameManager::Instance()->speed, 3);
+    game.Run(0.1f);
+    EXPECT_FALSE(hit->enabled);
+    game.Run(0.3f);
+    EXPECT_EQ(GameManager::Instance()->speed, 7);
+}
+
 } // namespace

@@ -125,6 +125,22 @@ TEST_F(ClassicMenus, TheMentorSpeaksAtTheFirstVisitOnly) {
     EXPECT_EQ(Store::GetInt("TutorialCompleted"), 2);
 }
 
+// A newcomer reads about three words a second. The mentor's line is typed faster than that, so his box must stay at
+// rest, with the whole line in it, until a reader who started at its first letter has come to its end.
+TEST_F(ClassicMenus, TheMentorsLineStaysUpUntilANewcomerHasReadItToItsEnd) {
+    constexpr double WordsPerSecond = 3;
+    Store::SetInt("TutorialCompleted", 1);
+    OpenHangar();
+    ASSERT_TRUE(game.RunUntil([] { return !TextOf("BossMessageText").empty(); }));
+    const double firstLetter = Time::Now();
+    const Handle<Object> box = Scenes::At("BossDialogHolder/AnimationHolder/Box");
+    ASSERT_TRUE(game.RunUntil([&] { return box->LocalPosition().y < 0; }, 12)) << "it never leaves";
+    const std::string line = TextOf("BossMessageText");
+    EXPECT_EQ(line, "This is the hangar, here you can spend your precious stars to upgrade your plane.");
+    const auto words = static_cast<double>(std::ranges::count(line, ' ') + 1);
+    EXPECT_GE(Time::Now() - firstLetter, words / WordsPerSecond);
+}
+
 TEST_F(ClassicMenus, APageVisitIsPaidOnceAtTheNextPause) {
     struct Case {
         std::string networkError;
@@ -134,7 +150,7 @@ TEST_F(ClassicMenus, APageVisitIsPaidOnceAtTheNextPause) {
     OpenFreeStars();
     const Links links = Links::Load();
     int stars = 0;
-    for (const Case& each : {Case{"offline"},
+    for (const Case& each : {Case{"Could not resolve host"},
                              {"", {"com.example.other"}, {"open " + links.quillo.address}},
                              {"", {links.socialAppPackage}, {"open " + links.socialAppPageScheme + links.quillo.id}}}) {
         game.services.networkError = each.networkError;
@@ -142,6 +158,7 @@ TEST_F(ClassicMenus, APageVisitIsPaidOnceAtTheNextPause) {
         game.services.calls.clear();
         Tap("AnimationHolder/Quillo/Button");
         EXPECT_EQ(game.services.calls, each.opened);
+        if (!each.networkError.empty()) EXPECT_TRUE(game.Logged(each.networkError)) << "the failure is named";
         EXPECT_EQ(StoredStars(), stars);
         for (const bool focused : {false, true, false, true}) game.SetFocus(focused);
         EXPECT_EQ(StoredStars(), stars += 500);
@@ -318,6 +335,28 @@ TEST_F(ClassicMenus, RemindersAreSentOnLeavingAndCancelledOnReturning) {
     EXPECT_EQ(game.services.calls,
               (Calls{"send 11223312 86400", "send 11223313 432000", "send 11223311 259200", "cancel 11223311",
                      "cancel 11223312", "cancel 11223313", "send 11223312 86400", "send 11223313 432000"}));
+}
+
+TEST_F(ClassicMenus, EverySceneRemindsOnLeavingAndQuittingAndOnlyOnce) {
+    const Calls left{"send 11223312 86400", "send 11223313 432000", "send 11223311 259200"};
+    Calls leftAndBack = left;
+    leftAndBack.insert(leftAndBack.end(), {"cancel 11223311", "cancel 11223312", "cancel 11223313"});
+    for (const char* scene : {"Splash", "Bootstrap", "MapScene", "Woods", "Tutorial", "ComicScene", "Bootstrap"}) {
+        SCOPED_TRACE(scene);
+        game.Open(scene);
+        game.services.calls.clear();
+        game.SetFocus(false);
+        game.SetFocus(true);
+        EXPECT_EQ(game.services.calls, leftAndBack);
+    }
+    for (const char* scene : {"Woods", "Tutorial", "ComicScene"}) {
+        SCOPED_TRACE(scene);
+        game.Relaunch();
+        game.Open(scene);
+        game.services.calls.clear();
+        game.Relaunch();
+        EXPECT_EQ(game.services.calls, left);
+    }
 }
 
 } // namespace

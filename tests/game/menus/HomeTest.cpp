@@ -2,6 +2,7 @@
 #include "engine/services/Screen.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "game/audio/SoundManager.h"
 #include "game/gameplay/hero/PlaneManager.h"
 #include "game/menus/services/CrashReportManager.h"
@@ -52,6 +53,28 @@ TEST_F(HomeTest, ASpaceTypedBetweenTwoWordsStaysInTheName) {
     EXPECT_EQ(TextOf("NameField/Label"), "Red Owl");
     Tap("Panel/Confirm");
     EXPECT_EQ(Store::GetString("PLAYER_NAME"), "Red Owl");
+}
+
+TEST_F(HomeTest, TheNameFieldBlinksACaretAfterItsLastLetterForAsLongAsItIsEdited) {
+    OpenHome();
+    Tap("PlayerStats/Pilot");
+    Type("Ace");
+    const Text& label = *Scenes::At("NameField/Label")->Require<Text>();
+    const auto caretFrames = [&] {
+        int shown = 0;
+        for (int frame = 0; frame < 72; ++frame, game.Step()) {
+            if (!label.showCaret) continue;
+            ++shown;
+            const TextLayout& layout = label.Layout();
+            EXPECT_NEAR(layout.end.x, layout.letters.back().cell.Max().x, 0.5f) << "right after the last letter";
+        }
+        return shown;
+    };
+    EXPECT_NEAR(caretFrames(), 36, 4) << "on for half of each second";
+    game.Tap(PointOn("CurrentName")); // a press elsewhere ends the editing
+    EXPECT_EQ(caretFrames(), 0);
+    Tap("NameField");
+    EXPECT_GT(caretFrames(), 0);
 }
 
 TEST_F(HomeTest, AStoredNameIsShownLiterallyAndCutToLength) {

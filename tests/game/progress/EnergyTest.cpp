@@ -85,6 +85,19 @@ TEST_F(EnergyTest, TimeSpentSuspendedEarnsEnergy) {
     EXPECT_EQ(Energy(), 90);
 }
 
+TEST_F(EnergyTest, SettingTheDateAndTimeWhileTheGameRunsEarnsNothing) {
+    LaunchWith(30);
+    for (const double days : {-1, 1, 1}) { // back a day and forward again, then a day ahead
+        game.clock.now = game.clock.now.AddDays(days);
+        game.Run(1.1f);
+    }
+    game.SetFocus(false);
+    game.clock.now = game.clock.now.AddDays(5);
+    game.SetFocus(true);
+    EXPECT_EQ(Energy(), 30);
+    EXPECT_EQ(SavedCounter(), 3) << "the seconds that did pass still count";
+}
+
 TEST_F(EnergyTest, AVideoPaysOnceAndOnlyWhenItWasWatched) {
     LaunchWith(50, 900);
     Manager()->Charge();

@@ -10,6 +10,8 @@ using namespace Common::UI;
 class NotingScreen final : public UIController {
 public:
     static inline std::string notes;
+    enum class Removal { Works, Fails, Throws };
+    static inline Removal removal = Removal::Works;
 
 private:
     void Note(std::string_view hook) const {
@@ -19,7 +21,11 @@ private:
     void OnUIActive() override { Note("active"); }
     void OnUIDeactive() override { Note("deactive"); }
     void OnBack() override { Note("back"); }
-    void OnUIRemoved() override { Note("removed"); }
+    void OnUIRemoved() override {
+        if (removal == Removal::Fails) Fail("{} is stuck", object->name);
+        if (removal == Removal::Throws) throw std::out_of_range(object->name + " is out of range");
+        Note("removed");
+    }
 };
 
 const Registered<NotingScreen> registered;
@@ -158,6 +164,31 @@ TEST_F(ScreenManager, APanelAnimatesWhilePausedAndTheLatestAnimationWins) {
     game.Run(0.2f);
     EXPECT_EQ(scale(), 1);
     EXPECT_TRUE(ui.IsUIInteractable());
+}
+
+TEST_F(ScreenManager, AFailureAsItGoesIsLoggedWithTheCallsThatLedToIt) {
+    const auto failsAs = [this](NotingScreen::Removal removal) {
+        UIManager& manager = *game.Spawn(R"(return require("app").uiManager())")->Require<UIManager>();
+        manager.ShowUIOnTop(Make("panel"), 0);
+        NotingScreen::removal = removal;
+        manager.object->Destroy();
+        game.Step();
+        NotingScreen::removal = NotingScreen::Removal::Works;
+        const auto errors = game.TakeErrors();
+        return errors.size() == 1 ? errors[0] : testing::PrintToString(errors);
+    };
+    ui.object->Destroy();
+    game.Step();
+
+    const std::string failed = failsAs(NotingScreen::Removal::Fails);
+    EXPECT_TRUE(failed.starts_with("Destroy UIManager with exception: panel is stuck\n  at ")) << failed;
+    EXPECT_NE(failed.find("NotingScreen::OnUIRemoved"), std::string::npos) << "where it was thrown:\n" << failed;
+    EXPECT_NE(failed.find("UIManager::ReleaseAllUIInstances"), std::string::npos);
+
+    const std::string thrown = failsAs(NotingScreen::Removal::Throws);
+    EXPECT_TRUE(thrown.starts_with("Destroy UIManager with exception: panel is out of range\n  at ")) << thrown;
+    EXPECT_EQ(thrown.find("NotingScreen::OnUIRemoved"), std::string::npos) << "it carries no trace of its own";
+    EXPECT_NE(thrown.find("UIManager::OnDestroy"), std::string::npos) << "where it was caught:\n" << thrown;
 }
 
 } // namespace

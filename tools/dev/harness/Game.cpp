@@ -61,6 +61,7 @@ void Game::Step(int frames) {
     for (int i = 0; i < frames; ++i) {
         clock.Advance(FrameTime);
         world->Step(FrameTime);
+        if (recorder) recorder->Advance(FrameTime);
     }
 }
 
@@ -111,6 +112,11 @@ void Game::Back() {
 
 void Game::SetFocus(bool focused) {
     world->SetFocus(focused);
+}
+
+void Game::Record(platform::RecordingMixer& mixer) {
+    recorder = &mixer;
+    host.Provide<Mixer>(mixer);
 }
 
 void Game::OpenDevice() {

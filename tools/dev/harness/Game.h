@@ -13,6 +13,7 @@
 #include "platform/headless/IdleCrashReporter.h"
 #include "platform/headless/ManualClock.h"
 #include "platform/headless/MemoryStoreFile.h"
+#include "platform/headless/RecordingMixer.h"
 #include "platform/headless/RecordingServices.h"
 
 namespace platform {
@@ -66,6 +67,9 @@ public:
     /// Draws the screen and tells how many draw calls that took.
     int DrawCalls();
 
+    /// Plays the game's sound into the mixer from now on, a frame of it after each frame.
+    void Record(platform::RecordingMixer& mixer);
+
     /// Quits and launches again, with no scene open.
     void Relaunch();
     /// The same without quitting: only what was forced to disk is still there.
@@ -88,6 +92,7 @@ private:
 
     GameOptions options;
     std::unique_ptr<platform::OffscreenDevice> offscreen;
+    platform::RecordingMixer* recorder = nullptr;
     std::vector<std::string> lines, errors;
     Log::Sink earlierSink;
     std::optional<World> world;

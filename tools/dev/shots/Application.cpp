@@ -48,7 +48,7 @@ void ShowLoading(Game& game) {
     RestAtHome(game);
     const auto loading = std::make_shared<Common::TransitionLoading>();
     loading->onStepInEnter = [wait = loading.get()] {
-        const auto screen = GameFlow::ShowUI<LoadingScreenView>("LoadingScreenView", true);
+        const auto screen = GameFlow::ShowUI<LoadingScreenView>(true);
         screen->OnComplete = [wait] { wait->LoadingFinished(); };
         screen->StartLoading(0);
     };
@@ -68,7 +68,7 @@ void ShowCrossFade(Game& game) {
     game.Picture();
     Start<Common::TransitionCrossFade>(2);
     game.Step();
-    GameFlow::ShowUI<GamePlay::GamePlayView>("GamePlayView", true);
+    GameFlow::ShowUI<GamePlay::GamePlayView>(true);
     game.Run(0.5f);
 }
 

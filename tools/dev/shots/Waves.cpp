@@ -49,6 +49,13 @@ const dev::ShotSet waves([](dev::Shots& shots) {
                              game.Run(2.8f);
                          }});
     }
+    for (const char* scene : harness::StageScenes) {
+        shots.push_back({fmt::format("warning-{}", scene), [=](harness::Game& game) {
+                             Watch(game, scene);
+                             harness::SendWave("EnemyWaves/Intermediate/EnemyWaveIntermediate1");
+                             game.Run(0.5f); // the first lane is lit, and its fireball is still out of sight
+                         }});
+    }
     shots.push_back(Garrison("wave-ground", "Wasteland", R"("turret", "tank", "wagon", "tower", "catapult")"));
     shots.push_back(Garrison("wave-ships", "Sea", R"("ship", "ship", "ship", "ship")"));
 });

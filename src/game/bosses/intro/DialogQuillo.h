@@ -14,8 +14,8 @@ public:
     static void Describe(TypeInfo<DialogQuillo>& type);
 
     static inline bool dialogPressed = false; ///< the screen is held, so lines are typed fast
-    static inline bool quilloCanSpeak = true;
-    static inline bool noTutorial = true; ///< the end of the answer may call the boss
+    static inline bool quilloCanSpeak = true; ///< the answer box may come in
+    static inline bool noTutorial = true;     ///< the intro may call the boss
 
 private:
     void OnStart() override;

@@ -70,6 +70,8 @@ void MainGunFireEvent::Describe(TypeInfo<MainGunFireEvent>& type) {
     type.Field("numberOfAttacksUnique", &MainGunFireEvent::numberOfAttacksUnique);
     type.Field("laserRotationAngle", &MainGunFireEvent::laserRotationAngle);
     type.Operation("SetDamage", &MainGunFireEvent::SetDamage);
+    type.Templates(
+        [](const MainGunFireEvent&) { return std::vector<std::string>(UniqueWeapons.begin(), UniqueWeapons.end()); });
 }
 
 void MainGunFireEvent::OnStart() {

@@ -39,6 +39,10 @@ constexpr std::array<FamilyHealth, 5> healthValues{{
 /// By kind of collectable, from 1.
 constexpr std::array powerUpNames{"Health", "DoubleStars", "Magnet", "Shield", "Armor"};
 
+std::string PowerUpPath(std::string_view name) {
+    return fmt::format("Collectables/PowerUp_{}", name);
+}
+
 } // namespace
 
 void EnemyBase::Describe(TypeInfo<EnemyBase>& type) {
@@ -46,6 +50,11 @@ void EnemyBase::Describe(TypeInfo<EnemyBase>& type) {
     type.Field("TypeOfEnemy", &EnemyBase::TypeOfEnemy);
     type.Field("GroundAndWaterStaticReference", &EnemyBase::GroundAndWaterStaticReference);
     type.Field("GroundAndWaterMobileReference", &EnemyBase::GroundAndWaterMobileReference);
+    type.Templates([](const EnemyBase&) {
+        std::vector paths{std::string(StarTemplate)};
+        for (const std::string_view name : powerUpNames) paths.push_back(PowerUpPath(name));
+        return paths;
+    });
 }
 
 void EnemyBase::OnStart() {
@@ -168,8 +177,8 @@ void EnemyBase::DropPowerUp(bool place) const {
 
     const int kind = hero.collectables.at(hero.generatedCollectable);
     if (!place || kind < 1 || kind > std::ssize(powerUpNames)) return;
-    const Handle<Object> powerUp = Resources::Load(fmt::format("Collectables/PowerUp_{}", powerUpNames.at(kind - 1)))
-                                       ->Instantiate({Vec2(object->Position()), -46});
+    const Handle<Object> powerUp =
+        Resources::Load(PowerUpPath(powerUpNames.at(kind - 1)))->Instantiate({Vec2(object->Position()), -46});
     const Handle<ClipPlayer> clips = powerUp->Child(0)->Require<ClipPlayer>();
     clips->Play();
     clips->PlayQueued("PowerUpIdle");

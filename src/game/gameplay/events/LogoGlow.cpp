@@ -4,6 +4,7 @@
 #include "engine/animation/ClipPlayer.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
+#include "engine/scene/World.h"
 #include "game/audio/SoundManager.h"
 #include "game/audio/SoundManager_ComicScene.h"
 #include "game/gameplay/enemies/special/Homming.h"
@@ -91,6 +92,7 @@ void LogoGlow::Glow() {
 }
 
 void LogoGlow::OpenDoor() {
+    World::Current().FinishLaunch(); // the player has a screen now, so a later mistake need not end the game
     if (SoundManager::forceTurnOff) SoundManager::soundOn = 1;
     SoundManager::Instance()->Play_DoorOpening();
 }

@@ -10,6 +10,7 @@ public:
 
     /// Silences the effects until the doors open.
     static void Glow();
+    /// Also ends the launch: see World::FinishLaunch.
     static void OpenDoor();
     static void Clouds();
     /// Fades the comic out and returns to the menu.

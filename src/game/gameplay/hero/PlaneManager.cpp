@@ -8,6 +8,7 @@
 #include "game/gameplay/hud/PopUpHandler.h"
 #include "game/gameplay/skills/SkillBase.h"
 #include "game/gameplay/stage/LevelGenerator.h"
+#include "game/progress/HeroRecords.h"
 #include "game/progress/SkillManager.h"
 
 namespace {
@@ -17,17 +18,33 @@ const Registered<PlaneManager> registered;
 /// By id, from the first skill's.
 constexpr std::array AuraOfSkill{3, 1, 0, 1, 2, 5, 0, 4, 5, 3, 5, 2, 0, 2, 4};
 
+constexpr std::array Pools{"BulletPool", "WingBulletPool", "SideBulletPool"}; // of the main, wing and side guns
+
 /// The standard bullet has a pool for each level; the others look the same at all of them.
-std::string PoolPath(std::string_view pool, int level) {
-    const int bullet = QuilloPlane::selectedBullet;
+std::string PoolPath(std::string_view pool, int level, int bullet = QuilloPlane::selectedBullet) {
     return bullet == QuilloPlane::mainGunId ? fmt::format("Bullets/{}{}", pool, level)
                                             : fmt::format("Bullets/{}/{}", bullet, pool);
+}
+
+/// Every pool that a plane may fly with. The main gun has a level 0, while the others are missing until bought.
+std::vector<std::string> AllPools() {
+    std::vector<std::string> paths;
+    for (const std::string_view pool : Pools) {
+        for (int level = pool == Pools[0] ? 0 : 1; level <= UpgradeLevelsRecord::MaxLevel; ++level) {
+            paths.push_back(PoolPath(pool, level, QuilloPlane::mainGunId));
+        }
+        for (int bullet = UpgradeDefinition::FirstBulletId; bullet < UpgradeDefinition::FirstSkillId; ++bullet) {
+            paths.push_back(PoolPath(pool, 0, bullet));
+        }
+    }
+    return paths;
 }
 
 } // namespace
 
 void PlaneManager::Describe(TypeInfo<PlaneManager>& type) {
     type.Inherit<HeroController>();
+    type.Templates([](const PlaneManager&) { return AllPools(); });
     type.Field("skills", &PlaneManager::skills);
     type.Field("auras", &PlaneManager::auras);
     type.Static(controlType, pressedAndHold);
@@ -43,9 +60,9 @@ void PlaneManager::OnCreate() {
 
 void PlaneManager::DetermineGunsAndArmorLevel() {
     const HeroState& hero = QuilloPlane::state;
-    mainGun.Load(PoolPath("BulletPool", hero.mainGunLvl), hero.mainGunLvl);
-    if (hero.wingGunLvl > 0) wingGun.Load(PoolPath("WingBulletPool", hero.wingGunLvl), hero.wingGunLvl);
-    if (hero.sideGunLvl > 0) sideGun.Load(PoolPath("SideBulletPool", hero.sideGunLvl), 0);
+    mainGun.Load(PoolPath(Pools[0], hero.mainGunLvl), hero.mainGunLvl);
+    if (hero.wingGunLvl > 0) wingGun.Load(PoolPath(Pools[1], hero.wingGunLvl), hero.wingGunLvl);
+    if (hero.sideGunLvl > 0) sideGun.Load(PoolPath(Pools[2], hero.sideGunLvl), 0);
 }
 
 void PlaneManager::HandleInput() {
@@ -115,6 +132,16 @@ bool PlaneManager::IsPointerOverUIElement() const {
     const auto found = std::ranges::find(hits, Layers::Index("UI"), [](const auto& hit) { return hit->layer; });
     if (found != hits.end()) Log::Info("Touched {}", (*found)->name);
     return found != hits.end();
+}
+
+void PlaneManager::ShowPlane(bool shown) {
+    if (!shown) Log::Info("Hiding {}", planeChild->Path());
+    HeroController::ShowPlane(shown);
+}
+
+void PlaneManager::OnRevived() {
+    menuIsActive = false;
+    ResetCoordinates();
 }
 
 void PlaneManager::ForceGameActive() {

@@ -51,7 +51,8 @@ private:
     void TouchUpInBossTime() override;
     float WakeDelay() const override { return 0.01f; }
     void TapStartCircle() override;
-    void OnRevived() override { ResetCoordinates(); }
+    void ShowPlane(bool shown) override;
+    void OnRevived() override;
 
     void EndActiveWeapon() override;
     void OnEndSkill();

@@ -16,7 +16,7 @@ constexpr float DragSpeed = 25;  // units per second
 void DropStar(Vec2 center, float reach) {
     const Quat turn = RotationZ(static_cast<float>(Random::Range(-179, 179)));
     const Vec2 scatter{Random::Range(-reach, reach), Random::Range(-reach, reach)};
-    Resources::Load("StarHolder")->Instantiate({center + scatter, -45}, turn);
+    Resources::Load(StarTemplate)->Instantiate({center + scatter, -45}, turn);
 }
 
 void StarDestroyer::OnBecameInvisible() {

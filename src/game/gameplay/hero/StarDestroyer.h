@@ -2,6 +2,9 @@
 
 #include "game/core/Prelude.h"
 
+/// The template of a star's holder.
+inline constexpr std::string_view StarTemplate = "StarHolder";
+
 /// Leaves a star, turned at random, up to `reach` from `center` along each axis.
 void DropStar(Vec2 center, float reach);
 

@@ -110,7 +110,8 @@ void StagePopUps::LoadMainScene() {
 }
 
 Routine StagePopUps::LoadMain() {
-    return CloseDoorAndLoad("Bootstrap");
+    co_await CloseDoorAndLoad("Bootstrap");
+    PopupType() = Popup::Confirmation;
 }
 
 void StagePopUps::RestartGame() {

@@ -4,7 +4,7 @@
 #include "game/gameplay/enemies/DamageCarriers.h"
 #include "game/gameplay/skills/SkillBase.h"
 
-/// Launches copies of a missile. Launching stops when the skill ends.
+/// Launches copies of a missile. Once begun, the launching runs to the last missile, even if the skill is cut short.
 class MissileSkill : public SkillBase {
 public:
     static void Describe(TypeInfo<MissileSkill>& type) {
@@ -32,13 +32,11 @@ private:
 
     void Begin() override {
         missilePrefab->Require<DamageSource>()->Dmg = Damage();
-        firing = StartRoutine(Fire());
+        StartRoutine(Fire());
     }
-    void End() override { firing.Stop(); }
 
     Handle<Object> missilePrefab;
     float missileSpeed = 10;
-    RoutineHandle firing;
 };
 
 /// One missile after another, each of which hunts the nearest target.

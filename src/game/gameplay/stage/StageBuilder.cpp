@@ -5,11 +5,18 @@
 #include "game/audio/SoundManager.h"
 #include "game/gameplay/hero/HeroController.h"
 #include "game/gameplay/hud/StagePopUps.h"
+#include "game/gameplay/hud/TimeControl.h"
 
 namespace {
 
 constexpr int TopBossLevel = 3;
+constexpr std::array BossHolders{"BossPlaneHOLDER", "BossShipHOLDER", "BossTankHOLDER"};
 constexpr Vec3 BossWaitingPlace{0, -50, -30};
+constexpr float BossWakeDelay = 0.02f; // scaled seconds from a boss summoned in slow motion to normal time
+
+std::string BossPath(std::string_view holder, int level) {
+    return fmt::format("Boss/{}{}", holder, level);
+}
 
 /// The terrain types that decide on a bridge. Bosses are fought over the two open kinds.
 enum TerrainKind { OpenLand, LandToWater, OpenWater, Land, Water, WaterToLand };
@@ -25,6 +32,13 @@ void StageBuilder::Describe(TypeInfo<StageBuilder>& type) {
     type.Operation("SummonBoss", &StageBuilder::SummonBoss);
     type.Operation("CallBoss", &StageBuilder::CallBoss);
     type.Operation("PositionBoss", &StageBuilder::PositionBoss);
+    type.Templates([](const StageBuilder&) {
+        std::vector<std::string> bosses;
+        for (const std::string_view holder : BossHolders) {
+            for (int level = 1; level <= TopBossLevel; ++level) bosses.push_back(BossPath(holder, level));
+        }
+        return bosses;
+    });
 }
 
 Handle<StageBuilder> StageBuilder::Instance() {
@@ -106,14 +120,14 @@ void StageBuilder::Attach(MoveBg& piece) {
 
 void StageBuilder::SpawnStageBoss(int& planeLevel, int& shipLevel, int& tankLevel) {
     switch (StageBoss()) {
-        case BossKind::Plane: return SpawnBoss("BossPlaneHOLDER", planeLevel);
-        case BossKind::Ship: return SpawnBoss("BossShipHOLDER", shipLevel);
-        case BossKind::Tank: return SpawnBoss("BossTankHOLDER", tankLevel);
+        case BossKind::Plane: return SpawnBoss(BossHolders[0], planeLevel);
+        case BossKind::Ship: return SpawnBoss(BossHolders[1], shipLevel);
+        case BossKind::Tank: return SpawnBoss(BossHolders[2], tankLevel);
     }
 }
 
 void StageBuilder::SpawnBoss(std::string_view holder, int& level) {
-    currentBoss = Resources::Load(fmt::format("Boss/{}{}", holder, level))->Instantiate(BossWaitingPlace);
+    currentBoss = Resources::Load(BossPath(holder, level))->Instantiate(BossWaitingPlace);
     currentBoss->Send("GetAvailableTerrainType");
     currentBoss->SetActive(false);
     if (level < TopBossLevel) ++level;
@@ -122,8 +136,15 @@ void StageBuilder::SpawnBoss(std::string_view holder, int& level) {
 void StageBuilder::SummonBoss() {
     SoundManager::Instance()->Stop_GameplayMusic();
     Scenes::At("BossTime")->Child(0)->Require<ClipPlayer>()->Play();
-    HeroController::Instance()->ForceNormalTime();
-    HeroController::Instance()->BeginBossArrival();
+    const Handle<HeroController> controller = HeroController::Instance();
+    if (Time::Scale() < 1) {
+        // As if the finger were on the playfield: slow motion ends a moment later, wherever it is.
+        controller->PressedAndHold() = true;
+        TimeControl::Instance()->normalTime = true;
+        StagePopUps::Instance()->ResumeGame();
+        StartRoutine(controller->NormalTime(BossWakeDelay));
+    }
+    controller->BeginBossArrival();
 }
 
 void StageBuilder::CallBoss() {

@@ -50,7 +50,10 @@ Routine FreeCoins::otvaranjeStranice(std::string url, std::string stranicaa) {
     const std::string appLink = links.socialAppPageScheme + IDstranice;
     const auto request = Service<Network>().Reach(links.reachabilityAddress);
     while (!request->IsDone()) co_await NextFrame();
-    if (!request->Error().empty()) co_return;
+    if (!request->Error().empty()) {
+        Log::Warning("The network cannot be reached, so the page stays closed: {}", request->Error());
+        co_return;
+    }
 
     otisaoDaLajkuje = true;
     Service<Browser>().OpenUrl(checkPackageAppIsPresent(links.socialAppPackage) ? appLink : url);

@@ -29,6 +29,6 @@ void PlayerStats::CloseEnterName() const {
 
 void PlayerStats::OpenAdPromt() {
     SoundManager::Instance()->Play_ButtonClick();
-    _restoreEnergyUI = Common::UI::UIManager::Instance()->ShowUIOnTop<RestoreEnergyUI>("RestoreEnergyUI", 0);
+    _restoreEnergyUI = Common::UI::UIManager::Instance()->ShowScreen<RestoreEnergyUI>(0);
     _restoreEnergyUI->Show();
 }

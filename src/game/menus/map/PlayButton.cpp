@@ -104,7 +104,7 @@ void PlayButton::ContinueFromStage(int startingStage, bool openPanel) {
         PayAndEnter(startingStage);
         return;
     }
-    const auto popup = Common::UI::UIManager::Instance()->ShowUIOnTop<EnterLevelUI>("EnterLevelUI", 0);
+    const auto popup = Common::UI::UIManager::Instance()->ShowScreen<EnterLevelUI>(0);
     const auto enter = [map = Handle(this), startingStage] { map->ContinueFromStage(startingStage, true); };
     popup->Init(StageEntry::EnergyCost, StageEntry::Cost(startingStage), enter, startingStage);
     popup->Open();

@@ -1,12 +1,18 @@
 #include "engine/services/DeviceServices.h"
-#include "game/core/Prelude.h"
+#include "game/core/Singletons.h"
 
-/// Schedules reminders whenever the player leaves the game, and takes them back when he returns.
-class NotificationManager final : public Behaviour {
+/// Schedules reminders whenever the player leaves the game, and takes them back when he returns. It outlives scene
+/// loads, so that leaving from a flight, the tutorial or the story reminds him as leaving from the menus does.
+class NotificationManager final : public Core::Singleton::AbstractSingleton<NotificationManager> {
 private:
     static constexpr int FreeStarsId = 11223311;
     static constexpr int DailyRewardId = 11223312;
     static constexpr int StoryId = 11223313;
+
+    void OnCreate() override {
+        AbstractSingleton::OnCreate();
+        if (Instance().Get() == this) object->KeepAcrossScenes();
+    }
 
     void OnApplicationPause(bool paused) override { paused ? SendAll() : CancelAll(); }
     void OnApplicationQuit() override { SendAll(); }

@@ -108,7 +108,7 @@ bool DailyRewardsManager::IsRewardWaiting() {
 
 void DailyRewardsManager::OpenDailyRewardPanel() {
     SoundManager::Instance()->Play_ButtonClick();
-    _dailyUI = Common::UI::UIManager::Instance()->ShowUIOnTop<DailyUI>("DailyUI", 0);
+    _dailyUI = Common::UI::UIManager::Instance()->ShowScreen<DailyUI>(0);
     _dailyUI->OnRewardReceive = [manager = Handle(this)](const DayItem& day) { manager->OnRewardRecieve(day); };
     _dailyUI->SetRemainTimeText(_remainTimeText);
     _dailyUI->Init();

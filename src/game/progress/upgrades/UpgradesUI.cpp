@@ -49,8 +49,7 @@ void UpgradesUI::Upgrade(const UpgradeDefinition& upgradeDef, int level) const {
 
 void UpgradesUI::OpenExplaination(const UpgradeRef& upgradeDef, Handle<UpgradeItem> item) {
     SoundManager::Instance()->Play_ButtonClick();
-    const auto popup =
-        Common::UI::UIManager::Instance()->ShowUIOnTop<UpgradeExplainationUI>("UpgradeExplainationUI", 0);
+    const auto popup = Common::UI::UIManager::Instance()->ShowScreen<UpgradeExplainationUI>(0);
     const int level = upgradeDef->StoredLevel();
     Log::Info("{}Id:{}", level, upgradeDef->Id);
     popup->Init(level, upgradeDef, item);

@@ -5,7 +5,7 @@
 /// The wave chooser of the tutorial: all of them work through one fixed row of waves.
 class Tut_SetEnemyWave final : public WaveChooser {
 public:
-    static void Describe(TypeInfo<Tut_SetEnemyWave>& type) { type.Static(currentIndex); }
+    static void Describe(TypeInfo<Tut_SetEnemyWave>& type);
 
     /// Past the end of the row it sends nothing.
     void OnContactEnter(Collider& other) override;
@@ -17,6 +17,7 @@ private:
     std::string_view Folder() const override { return "TutorialEnemyWaves"; }
     std::string PickWave() override;
     bool TakesTint() const override;
+    static std::string WaveOf(int number);
 
     int randomNumber = 0; ///< of the wave taken last
 };

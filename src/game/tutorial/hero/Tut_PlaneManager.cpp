@@ -16,6 +16,9 @@ const Registered<Tut_PlaneManager> registered;
 using Lesson = TutorialEvents::Lesson;
 
 constexpr int TopGunSpeed = 10;
+/// Of the main, wing and side guns.
+constexpr std::array Pools{"TutorialBullets/TutorialBulletPool10", "TutorialBullets/TutorialWingBulletPool10",
+                           "TutorialBullets/TutorialSideBulletPool10"};
 constexpr float Hurry = 5; // how much faster a boss's intro runs while the screen is held
 
 void Dress(const Object& target, std::string_view reference) {
@@ -26,6 +29,7 @@ void Dress(const Object& target, std::string_view reference) {
 
 void Tut_PlaneManager::Describe(TypeInfo<Tut_PlaneManager>& type) {
     type.Inherit<HeroController>();
+    type.Templates([](const Tut_PlaneManager&) { return std::vector<std::string>(Pools.begin(), Pools.end()); });
     type.Static(controlType, pressedAndHold);
 }
 
@@ -36,9 +40,9 @@ void Tut_PlaneManager::OnCreate() {
 }
 
 void Tut_PlaneManager::DetermineGunsAndArmorLevel() {
-    mainGun.Load("TutorialBullets/TutorialBulletPool10", TopGunSpeed);
-    wingGun.Load("TutorialBullets/TutorialWingBulletPool10", TopGunSpeed);
-    sideGun.Load("TutorialBullets/TutorialSideBulletPool10", 0);
+    mainGun.Load(Pools[0], TopGunSpeed);
+    wingGun.Load(Pools[1], TopGunSpeed);
+    sideGun.Load(Pools[2], 0);
     activeMainGuns = gunsHolder->At("MainGuns/Level4");
     activeWingGuns = gunsHolder->At("WingGuns/Level3");
     activeSideGuns = gunsHolder->At("SideGuns");

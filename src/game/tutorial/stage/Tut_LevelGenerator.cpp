@@ -22,10 +22,27 @@ std::string_view LookAfter(std::string_view look) {
     return look == "Ice" ? "Wasteland" : "Woods";
 }
 
+constexpr std::array Bridges{"TerrainBossBridge", "TerrainBossBridge2"};
+
+std::string PiecePath(std::string_view look, std::string_view piece) {
+    return fmt::format("Terrain/{}/{}", look, piece);
+}
+
+std::string PresetName(int number) {
+    return fmt::format("TerrainPreset{}", number);
+}
+
 } // namespace
 
 void Tut_LevelGenerator::Describe(TypeInfo<Tut_LevelGenerator>& type) {
     type.Inherit<StageBuilder>();
+    type.Templates([](const Tut_LevelGenerator&) {
+        const std::string_view look = LookAfter("Tutorial"); // the one scene that lays a look anew
+        std::vector<std::string> pieces;
+        for (int i = 1; i <= PiecesPerLook; ++i) pieces.push_back(PiecePath(look, PresetName(i)));
+        for (const std::string_view bridge : Bridges) pieces.push_back(PiecePath(look, bridge));
+        return pieces;
+    });
     type.Operation("SummoningBoss", &Tut_LevelGenerator::SummoningBoss);
     type.Operation("HideBossText", &Tut_LevelGenerator::HideBossText);
     type.Operation("LoadNewTerrains", &Tut_LevelGenerator::LoadNewTerrains);
@@ -75,17 +92,17 @@ Routine Tut_LevelGenerator::LoadNewTerrains() {
     const std::string_view look = LookAfter(Scenes::ActiveName());
     int created = 0;
     const auto create = [&](std::string_view piece) { // in a row beside the view, until they are laid
-        const Handle<Object> made = Resources::Load(fmt::format("Terrain/{}/{}", look, piece))->Instantiate(object);
+        const Handle<Object> made = Resources::Load(PiecePath(look, piece))->Instantiate(object);
         made->SetLocalPosition({-100 - 35 * created++, 0, 0});
         return Seconds(0.01f);
     };
     ++currentStage;
-    for (int i = 1; i <= PiecesPerLook; ++i) co_await create(fmt::format("TerrainPreset{}", i));
+    for (int i = 1; i <= PiecesPerLook; ++i) co_await create(PresetName(i));
     co_await Seconds(3);
 
     activeTerrain = object->Child(Random::Range(0, object->ChildCount()))->Require<MoveBg>();
     activeTerrain->object->SetPosition({0, -22.2f, 0});
-    for (const std::string_view bridge : {"TerrainBossBridge", "TerrainBossBridge2"}) co_await create(bridge);
+    for (const std::string_view bridge : Bridges) co_await create(bridge);
     RepositionTerrain();
     PartWarpZone();
     Tut_GameManager::Instance()->speed = 30;

@@ -19,6 +19,16 @@ void UIManager::Describe(TypeInfo<UIManager>& type) {
     type.Field("_topSafeRect", &UIManager::_topSafeRect);
     type.Field("_bottomSafeRect", &UIManager::_bottomSafeRect);
     type.Field("_UnlitTextureColorMaterial", &UIManager::_UnlitTextureColorMaterial);
+    type.Templates([](const UIManager& self) {
+        std::vector<std::string> paths;
+        for (const std::string& name : ScreenClasses()) paths.push_back(self.GetUIPath(name));
+        return paths;
+    });
+}
+
+std::vector<std::string>& UIManager::ScreenClasses() {
+    static std::vector<std::string> names;
+    return names;
 }
 
 std::string UIManager::GetUIPath(const std::string& name) const {
@@ -114,7 +124,7 @@ void UIManager::OnDestroy() {
     try {
         ReleaseAllUIInstances(UI_LAYER_NORMAL);
     } catch (const std::exception& failure) {
-        Log::Error("Destroy UIManager with exception: {0}\n{1}", failure.what(), "in UIManager::ReleaseAllUIInstances");
+        Log::Error("Destroy UIManager with exception: {0}\n{1}", failure.what(), StackTraceOf(failure));
     }
     instance = nullptr;
 }

@@ -34,6 +34,16 @@ public:
 
     // Showing and releasing. With `overlap` the screen covers, and so hides, those that are shown on its layer.
 
+    /// Shows the screen whose template is named after its class: "<base folder>/<class>".
+    template <class T>
+    Handle<T> ShowScreen(bool overlap, int layer) {
+        static_cast<void>(screenListed<T>);
+        return ShowUIOnTop<T>(PlainName(typeid(T)), overlap, layer);
+    }
+    template <class T>
+    Handle<T> ShowScreen(int layer) {
+        return ShowScreen<T>(false, layer);
+    }
     template <class T>
     Handle<T> ShowUIOnTop(const std::string& path, bool overlap, int layer) {
         return Select<T>(*ShowByName(path, overlap, layer)->object);
@@ -122,6 +132,11 @@ private:
                              int layer);
     Routine InstancetiateUI(std::shared_ptr<UICachedUnit> cached, int layer);
     bool IsOnTopmostLayer(const UIController& controller) const;
+
+    /// The classes of the screens that ShowScreen can show, whose templates the content check loads.
+    static std::vector<std::string>& ScreenClasses();
+    template <class T>
+    static inline const bool screenListed = (ScreenClasses().push_back(PlainName(typeid(T))), true);
 
     static inline Handle<UIManager> instance;
 

@@ -129,6 +129,24 @@ TEST_F(SpecialEnemyTest, AHelicopterIsHeardWhileItIsSeenAndLoosesRockets) {
     EXPECT_TRUE(helicopter->object->Require<Collider>()->enabled);
 }
 
+TEST_F(SpecialEnemyTest, AHelicoptersRackKicksBackAtEachLaunchAndItsNextRocketBringsItHome) {
+    const Handle<Object> rack =
+        Send("Intermediate/EnemyWaveIntermediate13")->GetInChildren<Enemy>()->object->At("Pods");
+    ASSERT_TRUE(game.RunUntil([] { return Count("HommingMissile") == 1; }));
+    game.Run(0.2f);
+    EXPECT_GT(rack->LocalPosition().y, 0.2f);
+    game.Run(0.4f);
+    EXPECT_EQ(rack->LocalPosition(), Vec3(0));
+}
+
+TEST_F(SpecialEnemyTest, ATimeBombIsHeardAsItBurstsAndAgainAsItsRocketsLeave) {
+    Send("Intermediate/EnemyWaveIntermediate18");
+    const Handle<AudioSource> launch = SoundManager::Instance()->bombLaunchMissiles;
+    ASSERT_TRUE(game.RunUntil([&] { return launch->IsPlaying(); }, 12));
+    launch->Stop(); // the rockets' own events come a frame after the bomb's
+    EXPECT_TRUE(game.RunUntil([&] { return launch->IsPlaying(); }, 0.1f));
+}
+
 TEST_F(SpecialEnemyTest, GroundGunsPointAtTheHeroWhicheverWayTheirUnitsFace) {
     for (const char* kind : {"turret", "tank", "wagon", "ship"}) {
         const Handle<Object> unit = game.Spawn(fmt::format(R"(return require("enemies.ground").{} {{ 8, 10 }})", kind));

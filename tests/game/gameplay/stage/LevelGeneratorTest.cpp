@@ -135,7 +135,9 @@ TEST_F(LevelGeneratorTest, TheWorldScrollsInScaledTimeOnceTheFlightHasBegun) {
     game.Release();
     EXPECT_NEAR(scrolledInASecond(), 0.4, 0.01);
 
-    Generator()->SummonBoss(); // ends the slow motion
+    Generator()->SummonBoss(); // ends the slow motion a moment later, wherever the finger is
+    EXPECT_TRUE(PlaneManager::pressedAndHold);
+    EXPECT_EQ(Time::Scale(), HeroController::SlowTimeScale);
     game.Run(0.5f);
     EXPECT_NEAR(scrolledInASecond(), 4, 0.01);
 }

@@ -6,6 +6,15 @@ const Registered<SetEnemyWave> registered;
 
 void SetEnemyWave::Describe(TypeInfo<SetEnemyWave>& type) {
     type.Static(randomNumber, randomNumberOld);
+    type.Templates([](const SetEnemyWave& self) {
+        std::vector<std::string> waves;
+        for (const auto waveClass : {WaveClass::Basic, WaveClass::Intermediate, WaveClass::Advanced}) {
+            for (int number = 1; number <= WaveCount(waveClass); ++number) {
+                waves.push_back(self.PathOf(WavePath(waveClass, number)));
+            }
+        }
+        return waves;
+    });
 }
 
 void SetEnemyWave::OnContactEnter(Collider& other) {

@@ -21,10 +21,14 @@ void WaveChooser::OnContactEnter(Collider& other) {
 }
 
 void WaveChooser::SetEnemyFromPrefab() {
-    wavePath = fmt::format("{}/{}", Folder(), SetNameOfEnemy());
+    wavePath = PathOf(SetNameOfEnemy());
     EnemyWave = Resources::Load(wavePath)->Instantiate(object->Position());
     const WaveTint tint = SetTypeAndColor();
     if (TakesTint()) Paint(tint);
+}
+
+std::string WaveChooser::PathOf(std::string_view wave) const {
+    return fmt::format("{}/{}", Folder(), wave);
 }
 
 std::string WaveChooser::SetNameOfEnemy() {

@@ -21,6 +21,8 @@ public:
     std::string wavePath;     ///< that wave's template, below the resource folder
 
 protected:
+    /// The template of a wave, from its path below the folder of waves.
+    std::string PathOf(std::string_view wave) const;
     virtual std::string_view Folder() const = 0;
     virtual std::string PickWave() = 0;
     /// Whether the wave picked last takes a tint.
