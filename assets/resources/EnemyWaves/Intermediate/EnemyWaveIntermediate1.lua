@@ -1,4 +1,4 @@
 -- A shower of three slow fireballs.
 local waves = require "waves"
 
-return waves.fireballs { variant = "AirIntermediate1Fireballs", count = 3, gap = 2.1, speed = 10 }
+return waves.fireballs { variant = "AirIntermediate1Fireballs", count = 3, gap = 2.4, speed = 8 }
