@@ -182,12 +182,13 @@ TEST_F(ScreenManager, AFailureAsItGoesIsLoggedWithTheCallsThatLedToIt) {
 
     const std::string failed = failsAs(NotingScreen::Removal::Fails);
     EXPECT_TRUE(failed.starts_with("Destroy UIManager with exception: panel is stuck\n  at ")) << failed;
-    EXPECT_NE(failed.find("NotingScreen::OnUIRemoved"), std::string::npos) << "where it was thrown:\n" << failed;
+    // With debugging information a frame is named without its class.
+    EXPECT_NE(failed.find("OnUIRemoved"), std::string::npos) << "where it was thrown:\n" << failed;
     EXPECT_NE(failed.find("UIManager::ReleaseAllUIInstances"), std::string::npos);
 
     const std::string thrown = failsAs(NotingScreen::Removal::Throws);
     EXPECT_TRUE(thrown.starts_with("Destroy UIManager with exception: panel is out of range\n  at ")) << thrown;
-    EXPECT_EQ(thrown.find("NotingScreen::OnUIRemoved"), std::string::npos) << "it carries no trace of its own";
+    EXPECT_EQ(thrown.find("OnUIRemoved"), std::string::npos) << "it carries no trace of its own";
     EXPECT_NE(thrown.find("UIManager::OnDestroy"), std::string::npos) << "where it was caught:\n" << thrown;
 }
 

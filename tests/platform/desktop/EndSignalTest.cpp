@@ -19,9 +19,14 @@ std::optional<int> StatusAfterSigterm(bool comesBackToAsk) {
     const pid_t child = fork();
     if (child == 0) {
         platform::EndSignal::Install(1);
+        // The signal is held back until the child waits for it, so that it cannot come between a look and the wait.
+        sigset_t term{}, others{};
+        sigemptyset(&term);
+        sigaddset(&term, SIGTERM);
+        sigprocmask(SIG_BLOCK, &term, &others);
         const char byte = 1;
         if (write(ready[1], &byte, 1) != 1) _exit(2);
-        while (!comesBackToAsk || !platform::EndSignal::Asked()) pause();
+        while (!comesBackToAsk || !platform::EndSignal::Asked()) sigsuspend(&others);
         _exit(0);
     }
     char byte = 0;
