@@ -300,6 +300,7 @@ void Batcher::EndFrame() {
     flatShownBefore = std::exchange(flatShown, {});
     textures.Sweep();
     Flush();
+    textures.EndFrame();
     unseenPutOn = false;
 }
 
@@ -357,6 +358,7 @@ void Batcher::Submit(const Batch& batch) {
         unseenPutOn = true;
     }
     const DeviceTexture& texture = textures.Get(source);
+    if (!batch.quads.empty()) textures.Show(source);
     for (std::span<const Vertex> rest = batch.quads; !rest.empty(); ++drawCalls) {
         const std::size_t count = std::min(rest.size(), DrawCall::MaxQuads * 4);
         device.Draw({.quads = rest.first(count),

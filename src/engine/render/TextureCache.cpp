@@ -31,7 +31,18 @@ void TextureCache::Keep(const TextureRef& texture) {
     if (const auto found = entries.find(texture); found != entries.end()) found->second.used = true;
 }
 
+void TextureCache::Show(const TextureRef& texture) {
+    if (const auto found = entries.find(texture); found != entries.end()) found->second.shown = true;
+}
+
+void TextureCache::EndFrame() {
+    for (auto& [texture, entry] : entries) entry.shownBefore = std::exchange(entry.shown, false);
+}
+
 void TextureCache::ForgetUse() {
+    std::erase_if(entries, [](const auto& item) {
+        return item.first.expired() || (item.second.streamed && !item.second.shownBefore && !item.second.shown);
+    });
     for (auto& [texture, entry] : entries) entry.used = false;
 }
 

@@ -15,13 +15,19 @@ public:
     DeviceTexture& Get(const TextureRef& texture);
     /// Counts as a use of the texture, without putting it on the device.
     void Keep(const TextureRef& texture);
+    /// Counts the texture as seen on the target in this frame, which a use alone (hidden, or put on ahead) is not.
+    void Show(const TextureRef& texture);
+    /// Ends the frame for `Show`.
+    void EndFrame();
 
     /// Whether the device holds a copy of the texture.
     bool Holds(const TextureRef& texture) const { return entries.contains(texture); }
     /// Lets go of the device's copy now.
     void Drop(const TextureRef& texture) { entries.erase(texture); }
 
-    /// Counts every streamed texture as unused until it is asked for again.
+    /// Counts every streamed texture as unused until it is asked for again, and lets go at once of those that the last
+    /// frame did not show, and of the copies of textures that are gone, so that a scene that follows does not make its
+    /// own while they are still held.
     void ForgetUse();
     /// Lets go of the copies of textures that are gone, and of unused streamed ones.
     void Sweep();
@@ -31,6 +37,8 @@ private:
         std::unique_ptr<DeviceTexture> copy;
         bool streamed = false;
         bool used = false;
+        bool shown = false;       // in this frame
+        bool shownBefore = false; // in the last one
     };
 
     GraphicsDevice& device;

@@ -16,7 +16,10 @@ namespace {
 /// "|" for the end of a pass.
 class RecordingDevice final : public GraphicsDevice {
 public:
-    std::unique_ptr<DeviceTexture> CreateTexture(int, int, TextureFilter) override { return std::make_unique<Copy>(); }
+    std::unique_ptr<DeviceTexture> CreateTexture(int, int, TextureFilter) override {
+        heldAtMaking.push_back(held);
+        return std::make_unique<Copy>(held);
+    }
     void SetTarget(DeviceTexture*) override {}
     void Clear(const Color&) override {}
     void Draw(const DrawCall& call) override {
@@ -28,10 +31,16 @@ public:
 
     std::string calls;
     std::vector<std::string> shaders;
+    int held = 0;                  ///< copies of textures
+    std::vector<int> heldAtMaking; ///< how many copies it held as it made each one
 
 private:
     struct Copy final : DeviceTexture {
+        explicit Copy(int& count) : held(++count) {}
+        ~Copy() override { --held; }
         void Upload(int, std::span<const Pixel>, ChannelOrder) override {}
+
+        int& held;
     };
 };
 
@@ -124,6 +133,35 @@ TEST_F(BatcherTest, OnlyQuadsThatShowATexelOnEachWholePixelGoUnfiltered) {
         batcher.Draw(Quad(1), each.transform, picture, each.material);
         EXPECT_EQ(Drawn(), each.drawn) << each.what;
     }
+}
+
+TEST_F(BatcherTest, AtASceneLoadWhatTheLastFrameDidNotShowIsLetGoBeforeTheNextSceneMakesItsOwn) {
+    const auto page = [] { return Texture::Streamed(1, 1, [](ChannelOrder) { return std::make_shared<Pixel[]>(1); }); };
+    const TextureRef shown = page();
+    const TextureRef hidden = page(); // under the shut door
+    const TextureRef door = page();
+    TextureRef picture = Texture::FromBitmap({1, 1}); // of an object that the load destroys
+    batcher.Draw(Quad(4), Mat4(1), hidden);
+    batcher.Draw(Quad(20), Mat4(1), door, {}, true);
+    batcher.Draw(Quad(4), Mat4(1), shown);
+    batcher.Draw(Quad(4), Mat4(1), picture);
+    batcher.EndFrame();
+    picture.reset();
+
+    batcher.Textures().ForgetUse();
+    EXPECT_FALSE(batcher.Textures().Holds(hidden));
+    EXPECT_TRUE(batcher.Textures().Holds(door)) << "the last frame showed it, and the next may too";
+    EXPECT_EQ(device.held, 2);
+
+    // The next scene's first frame makes its page in a flush of its own, as a camera with a target does, while what
+    // the last frame showed is still held.
+    device.heldAtMaking.clear();
+    batcher.Draw(Quad(4), Mat4(1), door, {}, true);
+    batcher.Draw(Quad(4), Mat4(1), page());
+    batcher.Flush();
+    EXPECT_EQ(device.heldAtMaking, std::vector<int>{2});
+    batcher.EndFrame();
+    EXPECT_FALSE(batcher.Textures().Holds(shown)) << "that frame did not use it";
 }
 
 } // namespace
