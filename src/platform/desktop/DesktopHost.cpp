@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <random>
 
+#include <malloc.h>
+
 #include "engine/render/RenderSystem.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/World.h"
@@ -26,6 +28,14 @@ namespace {
 constexpr std::chrono::milliseconds SpareForLetters{2}; // a frame's
 
 constexpr unsigned SecondsToEnd = 3; // after a signal, for a game that is busy elsewhere than in its frames
+
+/// Atlas pages, the renderer's copies of them and pictures of the screen come in blocks of megabytes, which are made
+/// and let go as scenes change. Once the first such block had been let go, the C library would take the later ones from
+/// its heap, whose holes stay with the process; given pages of their own, they go back to the system when let go.
+void GiveLargeBlocksPagesOfTheirOwn() {
+    constexpr int LargeBlock = 1 << 20; // bytes
+    mallopt(M_MMAP_THRESHOLD, LargeBlock);
+}
 
 /// Returns false when a content mistake has ended the run, which has then been logged.
 bool Play(engine::Platform& host, GameWindow& window) {
@@ -51,6 +61,7 @@ bool Play(engine::Platform& host, GameWindow& window) {
 } // namespace
 
 int RunOnDesktop(const Options& options) {
+    GiveLargeBlocksPagesOfTheirOwn();
     EndSignal::Install(SecondsToEnd);
     const LogFile log(options.dataFolder);
     try {
