@@ -1,4 +1,5 @@
 #include "engine/render/Batcher.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteLibrary.h"
 #include "engine/scene/TypeInfo.h"
@@ -7,7 +8,7 @@ namespace engine {
 namespace {
 
 /// Puts atlases on the device in a scene's first frames, a page a frame, and keeps them there, so that play does not
-/// hitch when they are first needed.
+/// hitch when they are first needed. Those that the scene before held stay on it through the load.
 class AtlasPreload final : public Renderer {
 public:
     static void Describe(TypeInfo<AtlasPreload>& type) { type.Field("atlases", &AtlasPreload::atlases); }
@@ -30,6 +31,7 @@ private:
         for (const std::string& atlas : atlases) {
             std::ranges::copy(SpriteLibrary::Current().PagesOf(atlas), std::back_inserter(pages));
         }
+        for (const TextureRef& page : pages) RenderSystem::Current().Want(page);
     }
 
     std::vector<std::string> atlases;

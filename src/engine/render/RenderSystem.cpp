@@ -39,6 +39,10 @@ void RenderSystem::ReleaseUnusedAssets() {
     if (batcher) batcher->Textures().ForgetUse();
 }
 
+void RenderSystem::Want(const TextureRef& texture) {
+    if (batcher) batcher->Textures().Want(texture);
+}
+
 bool RenderSystem::CanDraw() {
     if (!batcher) {
         device = World::Current().platform.Find<GraphicsDevice>();

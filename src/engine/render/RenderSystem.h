@@ -5,6 +5,7 @@
 
 #include "engine/core/Roster.h"
 #include "engine/render/Bitmap.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/World.h"
 #include "engine/services/Random.h"
 
@@ -27,6 +28,8 @@ public:
     void Step(Phase phase) override;
     /// The atlas pages that the next picture does not need are let go.
     void ReleaseUnusedAssets() override;
+    /// Has the device keep its copy of the texture through the release of unused assets that follows.
+    void Want(const TextureRef& texture);
 
     void Render(const Camera& camera);
     /// Draws all cameras and overlays.

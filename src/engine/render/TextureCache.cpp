@@ -39,11 +39,16 @@ void TextureCache::EndFrame() {
     for (auto& [texture, entry] : entries) entry.shownBefore = std::exchange(entry.shown, false);
 }
 
+void TextureCache::Want(const TextureRef& texture) {
+    if (const auto found = entries.find(texture); found != entries.end()) found->second.wanted = true;
+}
+
 void TextureCache::ForgetUse() {
     std::erase_if(entries, [](const auto& item) {
-        return item.first.expired() || (item.second.streamed && !item.second.shownBefore && !item.second.shown);
+        const Entry& entry = item.second;
+        return item.first.expired() || (entry.streamed && !entry.shownBefore && !entry.shown && !entry.wanted);
     });
-    for (auto& [texture, entry] : entries) entry.used = false;
+    for (auto& [texture, entry] : entries) entry.used = entry.wanted = false;
 }
 
 void TextureCache::Sweep() {

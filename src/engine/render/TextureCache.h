@@ -19,6 +19,8 @@ public:
     void Show(const TextureRef& texture);
     /// Ends the frame for `Show`.
     void EndFrame();
+    /// Counts the texture as wanted by a scene that is opening, so that the `ForgetUse` that follows keeps it.
+    void Want(const TextureRef& texture);
 
     /// Whether the device holds a copy of the texture.
     bool Holds(const TextureRef& texture) const { return entries.contains(texture); }
@@ -26,8 +28,8 @@ public:
     void Drop(const TextureRef& texture) { entries.erase(texture); }
 
     /// Counts every streamed texture as unused until it is asked for again, and lets go at once of those that the last
-    /// frame did not show, and of the copies of textures that are gone, so that a scene that follows does not make its
-    /// own while they are still held.
+    /// frame did not show and nothing wants, and of the copies of textures that are gone, so that a scene that follows
+    /// does not make its own while they are still held.
     void ForgetUse();
     /// Lets go of the copies of textures that are gone, and of unused streamed ones.
     void Sweep();
@@ -39,6 +41,7 @@ private:
         bool used = false;
         bool shown = false;       // in this frame
         bool shownBefore = false; // in the last one
+        bool wanted = false;
     };
 
     GraphicsDevice& device;

@@ -139,19 +139,26 @@ TEST_F(BatcherTest, AtASceneLoadWhatTheLastFrameDidNotShowIsLetGoBeforeTheNextSc
     const auto page = [] { return Texture::Streamed(1, 1, [](ChannelOrder) { return std::make_shared<Pixel[]>(1); }); };
     const TextureRef shown = page();
     const TextureRef hidden = page(); // under the shut door
+    const TextureRef wanted = page(); // hidden too, but the next scene puts it on ahead
     const TextureRef door = page();
     TextureRef picture = Texture::FromBitmap({1, 1}); // of an object that the load destroys
-    batcher.Draw(Quad(4), Mat4(1), hidden);
-    batcher.Draw(Quad(20), Mat4(1), door, {}, true);
-    batcher.Draw(Quad(4), Mat4(1), shown);
-    batcher.Draw(Quad(4), Mat4(1), picture);
-    batcher.EndFrame();
+    for (int frame = 0; frame < 2; ++frame) { // the hidden ones go on the device one a frame
+        batcher.Draw(Quad(4), Mat4(1), hidden);
+        batcher.Draw(Quad(4), Mat4(1), wanted);
+        batcher.Draw(Quad(20), Mat4(1), door, {}, true);
+        batcher.Draw(Quad(4), Mat4(1), shown);
+        batcher.Draw(Quad(4), Mat4(1), picture);
+        batcher.EndFrame();
+    }
+    ASSERT_EQ(device.held, 5);
     picture.reset();
 
+    batcher.Textures().Want(wanted);
     batcher.Textures().ForgetUse();
     EXPECT_FALSE(batcher.Textures().Holds(hidden));
+    EXPECT_TRUE(batcher.Textures().Holds(wanted));
     EXPECT_TRUE(batcher.Textures().Holds(door)) << "the last frame showed it, and the next may too";
-    EXPECT_EQ(device.held, 2);
+    EXPECT_EQ(device.held, 3);
 
     // The next scene's first frame makes its page in a flush of its own, as a camera with a target does, while what
     // the last frame showed is still held.
@@ -159,9 +166,10 @@ TEST_F(BatcherTest, AtASceneLoadWhatTheLastFrameDidNotShowIsLetGoBeforeTheNextSc
     batcher.Draw(Quad(4), Mat4(1), door, {}, true);
     batcher.Draw(Quad(4), Mat4(1), page());
     batcher.Flush();
-    EXPECT_EQ(device.heldAtMaking, std::vector<int>{2});
+    EXPECT_EQ(device.heldAtMaking, std::vector<int>{3});
     batcher.EndFrame();
     EXPECT_FALSE(batcher.Textures().Holds(shown)) << "that frame did not use it";
+    EXPECT_FALSE(batcher.Textures().Holds(wanted)) << "only the load kept it";
 }
 
 } // namespace
