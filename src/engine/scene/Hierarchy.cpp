@@ -56,7 +56,8 @@ std::shared_ptr<SceneOperation> Hierarchy::RequestChange(std::string name, bool 
 
 void Hierarchy::FinishFrame() {
     DestroyDue();
-    if (!requestedScene.empty()) Open(std::exchange(requestedScene, {}), true);
+    bool opened = false;
+    if (!requestedScene.empty()) opened = Open(std::exchange(requestedScene, {}), true);
     for (Change& change : std::exchange(changes, {})) {
         if (!change.operation->allowActivation) {
             changes.push_back(std::move(change));
@@ -65,13 +66,15 @@ void Hierarchy::FinishFrame() {
         if (change.unload) {
             DestroyRoots([id = SceneId(change.name)](int scene) { return scene == id; });
         } else {
-            Open(change.name, false);
+            opened = Open(change.name, false) || opened;
         }
         change.operation->isDone = true;
     }
     DestroyDue(); // what the new scene's objects gave up as they were created
     deadComponents.clear();
     deadObjects.clear();
+    // Once the scene that went is gone, so that what only its objects held goes too.
+    if (opened) World::Current().ReleaseUnusedAssets();
 }
 
 void Hierarchy::DestroyAll() {
@@ -97,13 +100,13 @@ void Hierarchy::DestroyRoots(Test inScene) {
     for (auto root = next(); root != roots.end(); root = next()) (*root)->DestroyNow();
 }
 
-void Hierarchy::Open(const std::string& name, bool replace) {
+bool Hierarchy::Open(const std::string& name, bool replace) {
     std::vector<std::unique_ptr<Object>> built;
     try {
         built = Content::Current().BuildScene(name);
     } catch (const std::exception& mistake) {
         World::Current().EndWith(mistake.what()); // behind its door, the game would wait for it forever
-        return;
+        return false;
     }
     if (replace) {
         DestroyRoots([](int scene) { return scene != Lasting; });
@@ -119,7 +122,7 @@ void Hierarchy::Open(const std::string& name, bool replace) {
         if (root.activeSelf) root.SpreadActivity(true, components);
     }
     Object::RefreshAll(components);
-    World::Current().ReleaseUnusedAssets();
+    return true;
 }
 
 int Hierarchy::SceneId(const std::string& name) {

@@ -46,7 +46,8 @@ private:
 
     Object& Place(std::unique_ptr<Object> object, Object* parent);
     void DestroyDue();
-    void Open(const std::string& name, bool replace);
+    /// False when the scene could not be built, which leaves everything as it was.
+    bool Open(const std::string& name, bool replace);
     template <class Test>
     void DestroyRoots(Test inScene);
     int SceneId(const std::string& name);
