@@ -4,6 +4,16 @@ namespace {
 
 using LifeCycle = ProbeTest;
 
+/// Notes, each time unused assets are released, whether something that an object held has been freed by then.
+class ReleaseWatch final : public System {
+public:
+    void Step(Phase /*phase*/) override {}
+    void ReleaseUnusedAssets() override { freedBy.push_back(held.expired()); }
+
+    std::weak_ptr<const int> held;
+    std::vector<bool> freedBy;
+};
+
 TEST_F(LifeCycle, CreationsPrecedeFirstUpdatesAndParentsPrecedeChildren) {
     game.Spawn(
         R"(return { name = "a", { name = "b", Probe {} }, Probe {}, { name = "c", active = false, Probe {} } })");
@@ -82,6 +92,16 @@ TEST_F(LifeCycle, ClassWideStateLastsUntilTheNextLaunch) {
     Probe::shared = 9;
     game.Relaunch();
     EXPECT_EQ(Probe::shared, 5);
+}
+
+TEST_F(LifeCycle, ASceneLoadReleasesUnusedAssetsOnceTheObjectsOfTheSceneThatWentAreFreed) {
+    ReleaseWatch& watch = World::Current().Use<ReleaseWatch>();
+    auto asset = std::make_shared<const int>();
+    watch.held = asset;
+    SpawnProbe()->onPing = [asset] {};
+    asset.reset();
+    game.Open("Splash");
+    EXPECT_EQ(watch.freedBy, std::vector<bool>{true});
 }
 
 } // namespace
