@@ -3,6 +3,11 @@
 #include <utility>
 
 namespace engine {
+namespace {
+
+constexpr int IdleFramesToLetGo = 300; // five seconds at 60 frames a second
+
+} // namespace
 
 DeviceTexture& TextureCache::Get(const TextureRef& texture) {
     Entry& entry = entries[texture];
@@ -10,6 +15,7 @@ DeviceTexture& TextureCache::Get(const TextureRef& texture) {
     const auto firstRow = static_cast<std::size_t>(std::exchange(texture->firstChangedRow, 0));
     const auto endRow = static_cast<std::size_t>(std::exchange(texture->endChangedRow, 0));
     entry.used = true;
+    entry.idleFrames = 0;
     if (!entry.copy) {
         entry.copy = device.CreateTexture(texture->width, texture->height, texture->filter);
         entry.streamed = static_cast<bool>(texture->read);
@@ -28,7 +34,10 @@ DeviceTexture& TextureCache::Get(const TextureRef& texture) {
 }
 
 void TextureCache::Keep(const TextureRef& texture) {
-    if (const auto found = entries.find(texture); found != entries.end()) found->second.used = true;
+    if (const auto found = entries.find(texture); found != entries.end()) {
+        found->second.used = true;
+        found->second.idleFrames = 0;
+    }
 }
 
 void TextureCache::Show(const TextureRef& texture) {
@@ -36,7 +45,10 @@ void TextureCache::Show(const TextureRef& texture) {
 }
 
 void TextureCache::EndFrame() {
-    for (auto& [texture, entry] : entries) entry.shownBefore = std::exchange(entry.shown, false);
+    for (auto& [texture, entry] : entries) {
+        entry.shownBefore = std::exchange(entry.shown, false);
+        ++entry.idleFrames;
+    }
 }
 
 void TextureCache::Want(const TextureRef& texture) {
@@ -52,8 +64,10 @@ void TextureCache::ForgetUse() {
 }
 
 void TextureCache::Sweep() {
-    std::erase_if(entries,
-                  [](const auto& item) { return item.first.expired() || (item.second.streamed && !item.second.used); });
+    std::erase_if(entries, [](const auto& item) {
+        const Entry& entry = item.second;
+        return item.first.expired() || (entry.streamed && (!entry.used || entry.idleFrames > IdleFramesToLetGo));
+    });
 }
 
 } // namespace engine

@@ -31,7 +31,9 @@ public:
     /// frame did not show and nothing wants, and of the copies of textures that are gone, so that a scene that follows
     /// does not make its own while they are still held.
     void ForgetUse();
-    /// Lets go of the copies of textures that are gone, and of unused streamed ones.
+    /// Lets go of the copies of textures that are gone, and of streamed ones unused since the last `ForgetUse` or for
+    /// five seconds' frames, such as the door's once it has opened. What is drawn, hidden or put on ahead counts as
+    /// used.
     void Sweep();
 
 private:
@@ -42,6 +44,7 @@ private:
         bool shown = false;       // in this frame
         bool shownBefore = false; // in the last one
         bool wanted = false;
+        int idleFrames = 0; // ended since it was last used
     };
 
     GraphicsDevice& device;

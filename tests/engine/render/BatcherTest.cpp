@@ -142,7 +142,7 @@ TEST_F(BatcherTest, AtASceneLoadWhatTheLastFrameDidNotShowIsLetGoBeforeTheNextSc
     const TextureRef wanted = page(); // hidden too, but the next scene puts it on ahead
     const TextureRef door = page();
     TextureRef picture = Texture::FromBitmap({1, 1}); // of an object that the load destroys
-    for (int frame = 0; frame < 2; ++frame) { // the hidden ones go on the device one a frame
+    for (int frame = 0; frame < 2; ++frame) {         // the hidden ones go on the device one a frame
         batcher.Draw(Quad(4), Mat4(1), hidden);
         batcher.Draw(Quad(4), Mat4(1), wanted);
         batcher.Draw(Quad(20), Mat4(1), door, {}, true);
@@ -170,6 +170,28 @@ TEST_F(BatcherTest, AtASceneLoadWhatTheLastFrameDidNotShowIsLetGoBeforeTheNextSc
     batcher.EndFrame();
     EXPECT_FALSE(batcher.Textures().Holds(shown)) << "that frame did not use it";
     EXPECT_FALSE(batcher.Textures().Holds(wanted)) << "only the load kept it";
+}
+
+TEST_F(BatcherTest, APageThatNoFrameUsesForFiveSecondsIsLetGo) {
+    const auto page = [] { return Texture::Streamed(1, 1, [](ChannelOrder) { return std::make_shared<Pixel[]>(1); }); };
+    const TextureRef door = page(); // drawn as the scene opens, then no more
+    const TextureRef hidden = page();
+    const TextureRef ahead = page();
+    batcher.Draw(Quad(4), Mat4(1), door);
+    batcher.Draw(Quad(4), Mat4(1), hidden);
+    batcher.Draw(Quad(4), Mat4(1), ahead);
+    batcher.EndFrame();
+    for (int frame = 0; frame < 5 * 60; ++frame) {
+        batcher.Draw(Quad(4), Mat4(1), hidden);
+        batcher.Draw(Quad(20), Mat4(1), textures.front(), {}, true);
+        batcher.Preload(ahead);
+        batcher.EndFrame();
+    }
+    EXPECT_TRUE(batcher.Textures().Holds(door)) << "not yet";
+    batcher.EndFrame();
+    EXPECT_FALSE(batcher.Textures().Holds(door));
+    EXPECT_TRUE(batcher.Textures().Holds(hidden));
+    EXPECT_TRUE(batcher.Textures().Holds(ahead));
 }
 
 } // namespace
