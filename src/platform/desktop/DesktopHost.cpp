@@ -37,10 +37,19 @@ void GiveLargeBlocksPagesOfTheirOwn() {
     mallopt(M_MMAP_THRESHOLD, LargeBlock);
 }
 
+/// Hands the memory that the heap holds free back to the system when a scene has given way to another, whose objects
+/// are fewer or laid out elsewhere. It takes a few milliseconds, behind the shut door.
+class HeapTrimming final : public engine::System {
+public:
+    void Step(engine::Phase /*phase*/) override {}
+    void ReleaseUnusedAssets() override { malloc_trim(0); }
+};
+
 /// Returns false when a content mistake has ended the run, which has then been logged.
 bool Play(engine::Platform& host, GameWindow& window) {
     engine::World world(host, std::random_device()());
     world.Use<engine::RenderSystem>();
+    world.Use<HeapTrimming>(); // after the render system, which lets go of pages first
     engine::Scenes::Load(0);
     world.Step(0); // the scene opens as this frame ends, so there is nothing to show yet
 
