@@ -17,7 +17,7 @@ public:
     void Keep(const TextureRef& texture);
     /// Counts the texture as seen on the target in this frame, which a use alone (hidden, or put on ahead) is not.
     void Show(const TextureRef& texture);
-    /// Ends the frame for `Show`.
+    /// Ends the frame, for `Show` and for the count of frames in which a texture went unused.
     void EndFrame();
     /// Counts the texture as wanted by a scene that is opening, so that the `ForgetUse` that follows keeps it.
     void Want(const TextureRef& texture);
