@@ -107,9 +107,10 @@ end
 
 local OPEN_PLANS = { "plain", "heath", "plain", "deep", "deep", "deep" }
 
--- A wave every 18 units, across the seams too. The last one of a piece lies past its end, so that the last piece
--- before a boss keeps the sky busy until close to the boss's call, which comes as that piece leaves the view.
-local WAVE_HEIGHTS = { 27, 45, 63 }
+-- A wave every 14 to 22 units, across the seams too. The last one of a piece lies past its end, 35 units (9 s) of the
+-- scroll before the boss's call, which comes as the last piece before him leaves the view: so even a wave that a
+-- strong hero downs as it comes in keeps the sky busy until 8 s before the call.
+local WAVE_HEIGHTS = { 27, 45, 67 }
 
 --- Every piece of a look. The first lies under the camera; the builder chains the others to it. With `loose` they
 --- carry no enemies and none is in the chain yet.
