@@ -1,4 +1,4 @@
--- A shower of three slow fireballs.
+-- Two slow fireballs, well apart.
 local waves = require "waves"
 
-return waves.fireballs { variant = "AirIntermediate1Fireballs", count = 3, gap = 2.4, speed = 8 }
+return waves.fireballs { variant = "AirIntermediate1Fireballs", count = 2, gap = 2.4, speed = 8 }
