@@ -158,7 +158,9 @@ TEST_F(ClassicMenus, APageVisitIsPaidOnceAtTheNextPause) {
         game.services.calls.clear();
         Tap("AnimationHolder/Quillo/Button");
         EXPECT_EQ(game.services.calls, each.opened);
-        if (!each.networkError.empty()) EXPECT_TRUE(game.Logged(each.networkError)) << "the failure is named";
+        if (!each.networkError.empty()) {
+            EXPECT_TRUE(game.Logged(each.networkError)) << "the failure is named";
+        }
         EXPECT_EQ(StoredStars(), stars);
         for (const bool focused : {false, true, false, true}) game.SetFocus(focused);
         EXPECT_EQ(StoredStars(), stars += 500);
