@@ -15,4 +15,11 @@ extern "C" const char* __lsan_default_options() {
     return "print_suppressions=0";
 }
 
+// Following the blocks that __tls_get_addr hands out, the leak check at exit now and then scanned a range near address
+// zero and crashed ("Tracer caught signal 11") after a drawing test had passed. Those blocks are still found without
+// it: they hang off each thread's table of blocks, which is itself on the heap and reachable from the thread.
+extern "C" const char* __asan_default_options() {
+    return "intercept_tls_get_addr=0";
+}
+
 #endif
