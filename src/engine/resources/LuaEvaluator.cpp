@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <unordered_map>
+#include <unordered_set>
 
 #include <lua.hpp>
 
@@ -122,13 +123,37 @@ private:
             }
         }
         std::ranges::sort(table->entries, {}, [](const auto& entry) -> const std::string& { return entry.first; });
-        return table;
+        table->items.shrink_to_fit();
+        table->entries.shrink_to_fit();
+        // A generated file repeats the same small tables thousands of times: they are kept once. An object's own
+        // table stays its own, since a template is known by its table.
+        if (std::ranges::any_of(table->entries, [](const auto& entry) { return entry.first == "name"; })) return table;
+        return *distinct.insert(std::move(table)).first;
     }
+
+    /// Tables alike entry by entry, their own tables being the very same.
+    struct Alike {
+        std::size_t operator()(const std::shared_ptr<const Table>& table) const {
+            std::size_t hash = table->items.size();
+            for (const Value& item : table->items) hash = hash * 31 + item.ShallowHash();
+            for (const auto& [key, value] : table->entries) {
+                hash = (hash * 31 + std::hash<std::string>()(key)) * 31 + value.ShallowHash();
+            }
+            return hash;
+        }
+        bool operator()(const std::shared_ptr<const Table>& one, const std::shared_ptr<const Table>& other) const {
+            return std::ranges::equal(one->items, other->items, &Value::IsSameAs) &&
+                   std::ranges::equal(one->entries, other->entries, [](const auto& a, const auto& b) {
+                       return a.first == b.first && a.second.IsSameAs(b.second);
+                   });
+        }
+    };
 
     static constexpr lua_Integer MaxItems = 1'000'000;
 
     lua_State* lua;
     std::unordered_map<const void*, std::shared_ptr<const Table>> seen;
+    std::unordered_set<std::shared_ptr<const Table>, Alike, Alike> distinct;
 };
 
 } // namespace

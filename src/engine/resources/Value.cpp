@@ -1,5 +1,9 @@
 #include "engine/resources/Value.h"
 
+#include <bit>
+#include <cstdint>
+#include <functional>
+
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -46,6 +50,28 @@ void Value::Expected(std::string_view what) const {
     if (const auto* number = std::get_if<double>(&data)) Fail("expected {}, found {}", what, *number);
     if (const auto* text = std::get_if<std::string>(&data)) Fail("expected {}, found \"{}\"", what, *text);
     Fail("expected {}, found {}", what, IsNil() ? "nothing" : "a table");
+}
+
+bool Value::IsSameAs(const Value& other) const {
+    if (data.index() != other.data.index()) return false;
+    if (const auto* number = std::get_if<double>(&data)) {
+        return std::bit_cast<std::uint64_t>(*number) == std::bit_cast<std::uint64_t>(std::get<double>(other.data));
+    }
+    return data == other.data; // shared pointers compare by address
+}
+
+std::size_t Value::ShallowHash() const {
+    const std::size_t contents = std::visit(
+        [](const auto& held) -> std::size_t {
+            using Held = std::decay_t<decltype(held)>;
+            if constexpr (std::is_same_v<Held, double>) {
+                return std::hash<std::uint64_t>()(std::bit_cast<std::uint64_t>(held));
+            } else {
+                return std::hash<Held>()(held);
+            }
+        },
+        data);
+    return contents * 31 + data.index();
 }
 
 } // namespace engine

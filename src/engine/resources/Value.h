@@ -38,6 +38,11 @@ public:
     /// Throws "expected <what>, found <this value>".
     [[noreturn]] void Expected(std::string_view what) const;
 
+    /// Of the same kind and contents, a table only as the very same Table, a number bit for bit.
+    bool IsSameAs(const Value& other) const;
+    /// Agrees with IsSameAs.
+    std::size_t ShallowHash() const;
+
 private:
     Data data;
 };

@@ -128,6 +128,22 @@ TEST_F(SmallContent, AFileCanHoldAFolderOfTemplates) {
     EXPECT_TRUE(mistakes[0].starts_with("resources/Kit.lua: ")) << mistakes[0];
 }
 
+TEST_F(SmallContent, TablesAlikeAreKeptOnceButEveryObjectKeepsItsOwn) {
+    assets.Write("resources/Pair.lua", R"(
+        local function shot() return { name = "Shot", position = { 0, 1 }, Probe {} } end
+        return { spots = { { 1, 2 }, { 1, 2 }, { 1, 3 }, { 0 }, { -0.0 } }, shots = { shot(), shot() } })");
+    const Value& pair = Content::Current().File("resources/Pair.lua");
+    const auto table = [&](std::string_view list, std::size_t index) { return &pair[list].At(index).AsTable(); };
+    EXPECT_EQ(table("spots", 0), table("spots", 1));
+    EXPECT_NE(table("spots", 0), table("spots", 2));
+    EXPECT_NE(table("spots", 3), table("spots", 4)) << "the sign of a zero is kept";
+    EXPECT_NE(table("shots", 0), table("shots", 1));
+    EXPECT_EQ(&pair["shots"].At(0)["position"].AsTable(), &pair["shots"].At(1)["position"].AsTable());
+    EXPECT_NE(&Content::Current().InlineTemplate(pair["shots"].At(0)),
+              &Content::Current().InlineTemplate(pair["shots"].At(1)))
+        << "two templates, though alike";
+}
+
 TEST_F(SmallContent, AResourcePathCannotLeaveTheResourceFolder) {
     assets.Write("secret.txt", "outside");
     assets.Write("resources/Notes/note.txt", "inside");
